@@ -1,0 +1,7 @@
+#include "pages/tiles/register.h"
+
+namespace tiles {
+
+void registerBehaviours() {}
+
+}  // namespace tiles

@@ -1,0 +1,43 @@
+#pragma once
+// The content root: turns content paths into files, never outside the root, and parses screens.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/defs.h"
+
+namespace rt {
+
+class ContentStore {
+public:
+    explicit ContentStore(std::string root);
+    const std::string& root() const { return root_; }
+
+    // A content path ("menu/lession3/tiandi1", no extension) or a file named by a content file
+    // (relative to that file's folder) resolved to a file under the root. nullopt when it would
+    // leave the root or is malformed; `why` then says so.
+    std::optional<std::string> resolveScreen(const std::string& contentPath, std::string* why) const;
+    std::optional<std::string> resolveBeside(const std::string& contentPath, const std::string& rel,
+                                             std::string* why) const;
+
+    // Parse (or take from the cache) the screen at a content path. nullptr on any fault, with a
+    // diagnostic naming the file and the place in `error`.
+    std::shared_ptr<const ScreenDef> screen(const std::string& contentPath, std::string* error);
+    void clearCache() { cache_.clear(); }
+
+private:
+    std::string root_;
+    std::map<std::string, std::shared_ptr<const ScreenDef>> cache_;
+};
+
+// Parse one content file's text. `contentPath` is the path the screen was asked by; sound files
+// are resolved through `store`. nullptr on any fault, with `error` naming file and place.
+std::shared_ptr<ScreenDef> parseScreen(const std::string& text, const std::string& fileName,
+                                       const std::string& contentPath, const ContentStore& store,
+                                       std::string* error);
+
+// Read a WAV file's bytes (PCM 8/16-bit, mono or stereo). nullptr with `error` on a bad file.
+std::shared_ptr<SoundData> decodeWav(std::vector<unsigned char> bytes, std::string* error);
+
+}  // namespace rt

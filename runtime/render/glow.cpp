@@ -1,0 +1,117 @@
+#include "runtime/render/glow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+// One box pass along a line of n samples spaced `step` apart; outside the line counts as empty.
+void boxLine(unsigned char* p, int n, int step, int r, std::vector<unsigned char>& tmp) {
+    tmp.resize(size_t(n));
+    for (int i = 0; i < n; ++i) tmp[size_t(i)] = p[size_t(i) * size_t(step)];
+    const std::uint32_t win = std::uint32_t(2 * r + 1);
+    std::uint32_t sum = 0;
+    for (int i = 0; i <= std::min(r, n - 1); ++i) sum += tmp[size_t(i)];
+    for (int i = 0; i < n; ++i) {
+        p[size_t(i) * size_t(step)] = static_cast<unsigned char>((sum + win / 2) / win);
+        int add = i + r + 1, drop = i - r;
+        if (add < n) sum += tmp[size_t(add)];
+        if (drop >= 0) sum -= tmp[size_t(drop)];
+    }
+}
+
+}  // namespace
+
+void boxBlurAlpha(unsigned char* data, int width, int height, int stride, int radiusX, int radiusY, int passes) {
+    if (!data || width <= 0 || height <= 0) return;
+    passes = std::clamp(passes, 1, 3);
+    std::vector<unsigned char> tmp;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (radiusX > 0)
+            for (int y = 0; y < height; ++y) boxLine(data + size_t(y) * size_t(stride), width, 1, radiusX, tmp);
+        if (radiusY > 0)
+            for (int x = 0; x < width; ++x) boxLine(data + x, height, stride, radiusY, tmp);
+    }
+}
+
+void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std::function<void(cairo_t*)>& draw) {
+    if (!localExtent.valid) {
+        draw(cr);
+        return;
+    }
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    Matrix m{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0};
+    Rect dev = m.apply(localExtent);
+
+    // The glow's size follows the drawing scale: a glow on a shrunken stage shrinks with it.
+    const int passes = std::clamp(g.quality, 1, 3);
+    double sx = std::hypot(ctm.xx, ctm.yx), sy = std::hypot(ctm.xy, ctm.yy);
+    int rx = int(std::lround(std::max(0.0, g.blurX) / 2 * sx));
+    int ry = int(std::lround(std::max(0.0, g.blurY) / 2 * sy));
+    int mx = rx * passes + 2, my = ry * passes + 2;
+
+    double cx0, cy0, cx1, cy1;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_restore(cr);
+    int x0 = int(std::floor(std::max(dev.x - mx, cx0)));
+    int y0 = int(std::floor(std::max(dev.y - my, cy0)));
+    int x1 = int(std::ceil(std::min(dev.right() + mx, cx1)));
+    int y1 = int(std::ceil(std::min(dev.bottom() + my, cy1)));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0 || double(w) * h > 64.0 * 1024 * 1024) {
+        draw(cr);  // off the target (nothing to see) or absurdly large: no glow
+        return;
+    }
+
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* off = cairo_create(img);
+    cairo_matrix_t om = ctm;
+    om.x0 -= x0;
+    om.y0 -= y0;
+    cairo_set_matrix(off, &om);
+    draw(off);
+    cairo_destroy(off);
+    cairo_surface_flush(img);
+
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    const unsigned char* src = cairo_image_surface_get_data(img);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    const int sStride = cairo_image_surface_get_stride(img), dStride = cairo_image_surface_get_stride(mask);
+    if (src && dst) {
+        for (int y = 0; y < h; ++y) {
+            auto srow = reinterpret_cast<const std::uint32_t*>(src + size_t(y) * size_t(sStride));
+            unsigned char* drow = dst + size_t(y) * size_t(dStride);
+            for (int x = 0; x < w; ++x) drow[x] = static_cast<unsigned char>(srow[x] >> 24);
+        }
+        boxBlurAlpha(dst, w, h, dStride, rx, ry, passes);
+        const double strength = std::max(0.0, g.strength);
+        if (strength != 1) {
+            unsigned char lut[256];
+            for (int i = 0; i < 256; ++i) lut[i] = static_cast<unsigned char>(std::min(255.0, std::round(i * strength)));
+            for (int y = 0; y < h; ++y) {
+                unsigned char* row = dst + size_t(y) * size_t(dStride);
+                for (int x = 0; x < w; ++x) row[x] = lut[row[x]];
+            }
+        }
+        cairo_surface_mark_dirty(mask);
+    }
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, g.color.r, g.color.g, g.color.b, std::clamp(g.color.a * g.alpha, 0.0, 1.0));
+    cairo_mask_surface(cr, mask, x0, y0);
+    cairo_set_source_surface(cr, img, x0, y0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+    cairo_surface_destroy(img);
+}
+
+}  // namespace rt

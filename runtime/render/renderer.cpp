@@ -1,0 +1,405 @@
+#include "runtime/render/renderer.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/render/glow.h"
+#include "runtime/render/path.h"
+#include "runtime/stage.h"
+
+namespace rt {
+
+namespace {
+
+// ---------------------------------------------------------------- text layouts
+
+// Layouts are made in one shared context with unhinted metrics, so a layout does not depend on the
+// scale it is drawn at and can be reused across frames, window sizes and offscreen targets.
+PangoContext* textContext() {
+    static PangoContext* ctx = [] {
+        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* fo = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(c, fo);
+        cairo_font_options_destroy(fo);
+        pango_context_set_round_glyph_positions(c, FALSE);
+        return c;
+    }();
+    return ctx;
+}
+
+struct CachedLayout {
+    PangoLayout* layout = nullptr;
+    double inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // relative to the layout origin
+    double logX = 0, logY = 0, logW = 0, logH = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+struct TextCache {
+    std::unordered_map<std::string, CachedLayout> entries;
+    std::uint64_t frame = 0;
+    ~TextCache() { clear(); }
+    void clear() {
+        for (auto& [k, e] : entries) g_object_unref(e.layout);
+        entries.clear();
+    }
+    // Forget layouts nobody drew for a while once the cache has grown.
+    void sweep() {
+        ++frame;
+        if (entries.size() < 512) return;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (frame - it->second.lastUsed > 120) {
+                g_object_unref(it->second.layout);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+TextCache& textCache() {
+    static TextCache c;
+    return c;
+}
+
+const CachedLayout& layoutFor(const TextField& t) {
+    const TextDef& d = t.def();
+    std::string key;
+    key.reserve(d.font.size() + t.text().size() + 24);
+    key += d.font;
+    key += '\x1f';
+    key += std::to_string(d.size);
+    key += d.bold ? "b" : "r";
+    key += char('0' + int(d.align));
+    key += '\x1f';
+    key += t.text();
+    auto& cache = textCache();
+    auto [it, made] = cache.entries.try_emplace(std::move(key));
+    CachedLayout& e = it->second;
+    e.lastUsed = cache.frame;
+    if (!made) return e;
+
+    e.layout = pango_layout_new(textContext());
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, d.font.empty() ? "Noto Sans CJK SC" : d.font.c_str());
+    pango_font_description_set_absolute_size(fd, std::max(1.0, d.size) * PANGO_SCALE);
+    pango_font_description_set_weight(fd, d.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(e.layout, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_alignment(e.layout, d.align == TextDef::Left    ? PANGO_ALIGN_LEFT
+                                         : d.align == TextDef::Right ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_CENTER);
+    // Invalid UTF-8 would make pango complain on every draw; show it with replacement marks.
+    if (g_utf8_validate(t.text().data(), gssize(t.text().size()), nullptr)) {
+        pango_layout_set_text(e.layout, t.text().data(), int(t.text().size()));
+    } else {
+        gchar* fixed = g_utf8_make_valid(t.text().data(), gssize(t.text().size()));
+        pango_layout_set_text(e.layout, fixed, -1);
+        g_free(fixed);
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(e.layout, &ink, &logical);
+    const double s = PANGO_SCALE;
+    e.inkX = ink.x / s, e.inkY = ink.y / s, e.inkW = ink.width / s, e.inkH = ink.height / s;
+    e.logX = logical.x / s, e.logY = logical.y / s, e.logW = logical.width / s, e.logH = logical.height / s;
+    return e;
+}
+
+// Where the layout's origin goes so its lines sit in the box: aligned across, centred down.
+Point layoutOrigin(const TextField& t, const CachedLayout& l) {
+    const Rect& b = t.def().box;
+    double x = b.x - l.logX;
+    if (t.def().align == TextDef::Center) x += (b.w - l.logW) / 2;
+    else if (t.def().align == TextDef::Right) x += b.w - l.logW;
+    double y = b.y + (b.h - l.logH) / 2 - l.logY;
+    return {x, y};
+}
+
+// ---------------------------------------------------------------- traversal
+
+struct Ctx {
+    std::vector<const Node*> masks;  // nodes serving as another node's mask: not drawn normally
+    bool isMask(const Node* n) const { return std::find(masks.begin(), masks.end(), n) != masks.end(); }
+};
+
+void collectMasks(const Node& n, Ctx& ctx) {
+    if (n.mask()) ctx.masks.push_back(n.mask().get());
+    if (auto c = dynamic_cast<const Container*>(&n))
+        for (auto& ch : c->children()) collectMasks(*ch, ctx);
+}
+
+cairo_matrix_t toCairo(const Matrix& m) { return cairo_matrix_t{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+int glowMargin(const Glow& g) {
+    return int(std::ceil(std::max(g.blurX, g.blurY) / 2 * std::clamp(g.quality, 1, 3))) + 2;
+}
+
+// What a node can paint, in its own coordinates: like its bounds, but with text ink that spills out of
+// its box and glows included. Used to keep offscreen groups small.
+Rect drawExtent(const Node& n, const Ctx& ctx) {
+    Rect r;
+    switch (n.kind()) {
+        case Node::Kind::Text: {
+            auto& t = static_cast<const TextField&>(n);
+            r = t.def().box;
+            if (!t.text().empty()) {
+                const CachedLayout& l = layoutFor(t);
+                Point o = layoutOrigin(t, l);
+                r.unite(Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH));
+            }
+            break;
+        }
+        case Node::Kind::Shape:
+        case Node::Kind::Surface: r = n.localBounds(); break;
+        default:
+            for (auto& ch : static_cast<const Container&>(n).children()) {
+                if (!ch->visible() || ctx.isMask(ch.get())) continue;
+                Rect b = drawExtent(*ch, ctx);
+                if (b.valid) r.unite(ch->localMatrix().apply(b));
+            }
+    }
+    if (r.valid && n.glow()) {
+        double m = glowMargin(*n.glow());
+        r = Rect::of(r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m);
+    }
+    return r;
+}
+
+// Clip to a rectangle (in user space) with a pixel of slack for antialiasing, so that a following
+// push_group allocates only what can be painted.
+void clipTo(cairo_t* cr, const Rect& r) {
+    if (!r.valid) return;
+    cairo_rectangle(cr, r.x - 2, r.y - 2, r.w + 4, r.h + 4);
+    cairo_clip(cr);
+}
+
+// Starts a translucent group clipped to `extent`; end it with endGroup.
+void beginGroup(cairo_t* cr, const Rect& extent) {
+    cairo_save(cr);
+    clipTo(cr, extent);
+    cairo_push_group(cr);
+}
+void endGroup(cairo_t* cr, double alpha) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode);
+
+void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
+    const auto& items = s.def().items;
+    bool group = !maskMode && a < 1 && items.size() > 1;
+    const double groupAlpha = a;
+    if (group) {
+        beginGroup(cr, s.localBounds());
+        a = 1;
+    }
+    for (const auto& it : items) {
+        bool fill = it.fill.kind != Paint::None, stroke = it.strokeWidth > 0;
+        if (!fill && !stroke) continue;
+        cairo_new_path(cr);
+        appendPath(cr, it.path);
+        if (fill) {
+            if (maskMode) cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            else setPaint(cr, it.fill, a);
+            if (stroke) cairo_fill_preserve(cr);
+            else cairo_fill(cr);
+        }
+        if (stroke) {
+            cairo_set_line_width(cr, it.strokeWidth);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            bool dashed = !it.dash.empty() && std::any_of(it.dash.begin(), it.dash.end(), [](double d) { return d > 0; }) &&
+                          std::none_of(it.dash.begin(), it.dash.end(), [](double d) { return d < 0; });
+            cairo_set_dash(cr, dashed ? it.dash.data() : nullptr, dashed ? int(it.dash.size()) : 0, 0);
+            const Color& c = it.strokeColor;
+            if (maskMode) cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            else cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * a);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+        }
+    }
+    if (group) endGroup(cr, groupAlpha);
+}
+
+void drawText(cairo_t* cr, const TextField& t, double a, const Ctx& ctx, bool maskMode) {
+    if (t.text().empty() || t.drawsBlank()) return;
+    const CachedLayout& l = layoutFor(t);
+    Point o = layoutOrigin(t, l);
+    // Colour glyphs (emoji) ignore the source alpha, so translucent text goes through a group.
+    bool group = !maskMode && a < 1;
+    if (group) beginGroup(cr, drawExtent(t, ctx));
+    const Color& c = t.def().color;
+    if (maskMode) cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    else cairo_set_source_rgba(cr, c.r, c.g, c.b, group ? c.a : c.a * a);
+    cairo_move_to(cr, o.x, o.y);
+    pango_cairo_show_layout(cr, l.layout);
+    cairo_new_path(cr);
+    if (group) endGroup(cr, a);
+}
+
+void strokePolyline(cairo_t* cr, const Surface::Stroke& s) {
+    double w = s.width;
+    if (w <= 0) {  // a hairline: one device pixel whatever the scale
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        w = std::hypot(dx, dy);
+    }
+    const Point& p0 = s.points.front();
+    bool dot = std::all_of(s.points.begin(), s.points.end(), [&](const Point& p) { return p.x == p0.x && p.y == p0.y; });
+    cairo_new_path(cr);
+    if (dot) {
+        cairo_arc(cr, p0.x, p0.y, w / 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_move_to(cr, p0.x, p0.y);
+    for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke(cr);
+}
+
+void drawSurface(cairo_t* cr, const Surface& s, double a, bool maskMode) {
+    const auto& strokes = s.strokes();
+    bool group = !maskMode && a < 1 && strokes.size() > 1;
+    if (group) {
+        beginGroup(cr, s.localBounds());
+    }
+    for (const auto& st : strokes) {
+        if (st.points.empty()) continue;
+        const Color& c = st.color;
+        if (maskMode) cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        else cairo_set_source_rgba(cr, c.r, c.g, c.b, group ? c.a : c.a * a);
+        strokePolyline(cr, st);
+    }
+    if (group) endGroup(cr, a);
+}
+
+void drawChildren(cairo_t* cr, const Container& c, double a, Ctx& ctx, bool maskMode) {
+    // Children that will actually paint: a translucent container needs a group only when more than
+    // one of them can overlap.
+    int drawn = 0;
+    for (auto& ch : c.children()) {
+        if (ctx.isMask(ch.get())) continue;
+        if (!maskMode && (!ch->visible() || ch->alpha() <= 0)) continue;
+        if (++drawn > 1) break;
+    }
+    if (drawn == 0) return;
+    bool group = !maskMode && a < 1 && drawn > 1;
+    if (group) beginGroup(cr, drawExtent(c, ctx));
+    for (auto& ch : c.children()) {
+        if (ctx.isMask(ch.get())) continue;
+        drawNode(cr, *ch, group ? 1 : a, ctx, maskMode);
+    }
+    if (group) endGroup(cr, a);
+}
+
+// The node's own drawing in its own coordinates, without its mask or glow.
+void drawContent(cairo_t* cr, const Node& n, double a, Ctx& ctx, bool maskMode) {
+    switch (n.kind()) {
+        case Node::Kind::Shape: drawShape(cr, static_cast<const ShapeNode&>(n), a, maskMode); break;
+        case Node::Kind::Text: drawText(cr, static_cast<const TextField&>(n), a, ctx, maskMode); break;
+        case Node::Kind::Surface: drawSurface(cr, static_cast<const Surface&>(n), a, maskMode); break;
+        case Node::Kind::Container:
+        case Node::Kind::Clip:
+        case Node::Kind::Button:
+        case Node::Kind::Loader: drawChildren(cr, static_cast<const Container&>(n), a, ctx, maskMode); break;
+    }
+}
+
+// Content plus glow (the glow follows what the node paints, mask included).
+void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& ctx) {
+    auto body = [&](cairo_t* c) {
+        if (!n.mask()) {
+            drawContent(c, n, a, ctx, false);
+            return;
+        }
+        const Node& m = *n.mask();
+        // The mask keeps its own placement: bring its world matrix into this node's space.
+        Matrix rel = n.worldMatrix().inverse() * m.worldMatrix();
+        if (!rel.invertible()) return;  // a flattened mask shows nothing
+        cairo_save(c);
+        clipTo(c, drawExtent(n, ctx));
+        cairo_push_group(c);
+        drawContent(c, n, a, ctx, false);
+        cairo_pattern_t* content = cairo_pop_group(c);
+        cairo_push_group(c);
+        cairo_save(c);
+        cairo_matrix_t cm = toCairo(rel);
+        cairo_transform(c, &cm);
+        drawContent(c, m, 1, ctx, true);
+        cairo_restore(c);
+        cairo_pattern_t* shape = cairo_pop_group(c);
+        cairo_set_source(c, content);
+        cairo_mask(c, shape);
+        cairo_pattern_destroy(shape);
+        cairo_pattern_destroy(content);
+        cairo_restore(c);
+    };
+    if (n.glow()) {
+        Rect ext = drawExtent(n, ctx);
+        double gm = glowMargin(*n.glow());
+        if (ext.valid) ext = Rect::of(ext.x + gm, ext.y + gm, ext.w - 2 * gm, ext.h - 2 * gm);
+        drawWithGlow(cr, *n.glow(), ext, body);
+    } else {
+        body(cr);
+    }
+}
+
+void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode) {
+    if (!maskMode && !n.visible()) return;
+    double a = maskMode ? 1 : alpha * n.alpha();
+    if (!maskMode && a <= 0) return;
+    a = std::min(a, 1.0);
+    Matrix lm = n.localMatrix();
+    if (!lm.invertible()) return;  // flattened to nothing (and cairo refuses such matrices)
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(lm);
+    cairo_transform(cr, &cm);
+    if (maskMode) drawContent(cr, n, 1, ctx, true);
+    else if (n.mask() || n.glow()) drawDecorated(cr, n, a, ctx);
+    else drawContent(cr, n, a, ctx, false);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void renderNode(cairo_t* cr, const Node& n) {
+    Ctx ctx;
+    collectMasks(n, ctx);
+    drawNode(cr, n, 1, ctx, false);
+}
+
+void renderStage(cairo_t* cr, Stage& stage, int outW, int outH) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_rectangle(cr, 0, 0, outW, outH);
+    cairo_fill(cr);
+    Letterbox lb = letterbox(stage.width(), stage.height(), outW, outH);
+    if (outW > 0 && outH > 0 && stage.width() > 0 && stage.height() > 0) {
+        cairo_translate(cr, lb.offX, lb.offY);
+        cairo_scale(cr, lb.scale, lb.scale);
+        cairo_rectangle(cr, 0, 0, stage.width(), stage.height());
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        renderNode(cr, stage.root());
+    }
+    cairo_restore(cr);
+    textCache().sweep();
+}
+
+void clearTextCache() { textCache().clear(); }
+
+}  // namespace rt

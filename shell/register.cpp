@@ -1,0 +1,7 @@
+#include "shell/register.h"
+
+namespace shell {
+
+void registerBehaviours() {}
+
+}  // namespace shell
