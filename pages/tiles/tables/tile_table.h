@@ -1,0 +1,52 @@
+#pragma once
+// The tile page tables: one row of tile page parameters per page. Plain data, read by the page
+// behaviours and by the content generator, so a page's picture and its judge cannot drift apart.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tiles {
+
+enum class StockForm { Uniform, SpecialTile, PerTile };
+enum class Judge { ExactRow, Sum };
+
+struct StockGroup {
+    std::vector<int> tiles;  // tile indexes that take this stock
+    int stock = 1;
+};
+
+struct TileRow {
+    int lesson = 0;
+    std::string page;                    // "tiandi2", "lian1", "ketang1"
+    std::vector<std::string> labels;     // shuArr: label k is written into a<k>
+    std::map<int, std::string> symbols;  // source tiles whose symbol is not `shu`
+    int slots = 0;                       // sArrNum
+    std::vector<std::string> answer;     // the answer row (empty on the sum page)
+    StockForm form = StockForm::Uniform;
+    int stock = 1;                       // uniform stock, or the stock of the tiles no group names
+    std::vector<StockGroup> groups;      // special-tile stock: the first group naming a tile wins
+    std::vector<int> perTile;            // per-tile stock, in tile order
+    double scale = 1;                    // clone scale on both axes
+    std::vector<int> wired;              // page buttons wired to the page chain
+    std::vector<int> unwired;            // page buttons placed without a handler
+    Judge judge = Judge::ExactRow;
+    // What the page shows the child: an instruction, read aloud by its narration.
+    std::string instruction;
+};
+
+const std::vector<TileRow>& tilePages();
+const TileRow* findTilePage(int lesson, const std::string& page);
+int stockOf(const TileRow& row, int tile);
+std::string symbolOf(const TileRow& row, int tile);  // "shu" unless the row names another
+
+// The sort-and-count page (lesson 15, tiandi1): six kinds, a target count per box.
+struct SortRow {
+    int lesson = 15;
+    std::string page = "tiandi1";
+    std::vector<int> targets;  // duiArr: entry k is box k's target, 1..6, all different
+    int stock = 10;
+    std::string instruction;
+};
+const SortRow& sortPage();
+
+}  // namespace tiles

@@ -1,0 +1,81 @@
+#pragma once
+// The page frame: the controls every lesson page shares around its own task. One component,
+// configured per page by its options; the page kind fixes the title form, the title sound at entry,
+// the narration symbol and the page-button handler.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/screen.h"
+#include "runtime/sound.h"
+
+namespace shell {
+
+enum class PageKind { Scene, Classroom1, Classroom2, Exercise1, Exercise, Practice };
+enum class TitleForm { SectionEntry, ExercisePage, StopAll };
+enum class RestartForm { Local, Reload, PlacedUnwired, None };
+enum class AnswerForm { Judged, SelfJudging, PlacedUnwired, RevealOnly, Absent };
+enum class TitleStep { None, RaiseEveryPress, RaiseOnStart, StepAtNarrationEnd };
+
+struct FrameOptions {
+    PageKind kind = PageKind::Exercise;
+    std::vector<int> pageButtons;  // the wired page buttons g<N>; placed others stay unwired
+    RestartForm restart = RestartForm::Local;
+    AnswerForm answer = AnswerForm::Judged;
+    TitleStep titleStep = TitleStep::None;
+    std::function<void()> onRestart;        // local restart: the page's own reset
+    std::function<void()> onJudge;          // judged: the answer judge (after the answer lock)
+    std::function<void()> onReveal;         // reveal only: what `da` shows
+    std::function<void()> onNarrationEnd;   // TitleStep::StepAtNarrationEnd
+    std::string restartHandler = "restartF";  // handler name: restartF, reF or repeatF
+    std::string judgeHandler = "panduan";     // panduan, daF or daFun
+};
+
+TitleForm titleFormOf(PageKind k);
+bool titleSoundAtEntry(PageKind k);
+const char* narrationSymbol(PageKind k);   // s_qj1, s_r1, sond, s_g4
+bool isSectionEntry(PageKind k);
+
+// Calls the shell through the shell contract: the screen's slot's container is the shell.
+void shellSet(rt::Behaviour& page, const std::string& field, int value);
+void shellCall(rt::Behaviour& page, const std::string& op);
+
+class PageFrame {
+public:
+    PageFrame(rt::Behaviour& page, FrameOptions opts);
+    // The frame's part of the page's set-up: wires _back, page buttons, makes `sd`, starts
+    // `title_sond` on section entry pages, wires title_btn, restart and da.
+    void setup();
+
+    // The page channel: every sound the page starts goes on a new channel that replaces it.
+    std::shared_ptr<rt::Channel> play(const std::string& symbol);
+    const std::shared_ptr<rt::Channel>& channel() const { return sc; }
+    void stopChannel();
+
+    // The answer lock.
+    void lockAnswer();
+    void unlockAnswer();
+    bool answerLocked() const;
+
+    // Handlers (public so tests and pages can reach them by name)
+    void backF();
+    void titleF();
+    void fanyeFun(int n);
+    void nextF(int n);
+    void daClick();
+
+    const FrameOptions& options() const { return opts_; }
+    int tiandiID = 0;
+    int ketangID = 0;
+    std::string sd;   // the narration symbol made at set-up
+    std::string sd2;  // the title sound symbol on section entry pages ("" elsewhere)
+
+private:
+    rt::Behaviour& page_;
+    FrameOptions opts_;
+    std::shared_ptr<rt::Channel> sc;
+    std::shared_ptr<rt::Channel> narration_;  // the channel the title button started last
+};
+
+}  // namespace shell
