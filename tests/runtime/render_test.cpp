@@ -323,7 +323,7 @@ TEST(Letterbox, UniformScaleCentredWithBars) {
         {1920, 1200, 1, 0, 60, {960, 30}, {960, -30}, false},          // top bar
         {1920, 1200, 1, 0, 60, {1920, 1140}, {1920, 1080}, true},      // bottom-right corner
         {1000, 1000, 1000.0 / 1920, 0, 218.75, {500, 500}, {960, 540}, true},
-        {1000, 1000, 1000.0 / 1920, 0, 218.75, {500, 990}, {960, 1480.32}, false},
+        {1000, 1000, 1000.0 / 1920, 0, 218.75, {500, 990}, {960, 1480.8}, false},
     };
     for (const auto& c : cases) {
         Letterbox lb = letterbox(1920, 1080, c.outW, c.outH);
