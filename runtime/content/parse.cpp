@@ -791,7 +791,9 @@ std::shared_ptr<ScreenDef> parseScreen(const std::string& text, const std::strin
         size_t offset = e.byte > 0 ? e.byte - 1 : 0;
         return report(lineColumn(text, offset), "invalid JSON: " + msg);
     } catch (const std::exception& e) {
-        return report("", std::string("invalid JSON: ") + e.what());
+        std::string msg = e.what();
+        if (msg.rfind("[json.exception.", 0) == 0 && msg.find("] ") != std::string::npos) msg = msg.substr(msg.find("] ") + 2);
+        return report("", "invalid JSON: " + msg);
     }
     try {
         auto def = ScreenParser(contentPath, store).run(root);
