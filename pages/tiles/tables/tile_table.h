@@ -10,6 +10,20 @@ namespace tiles {
 enum class StockForm { Uniform, SpecialTile, PerTile };
 enum class Judge { ExactRow, Sum };
 
+// How the answer row reads, so the page's picture asks exactly what the row answers.
+enum class Task {
+    Count,       // slot k: how many things group k of the picture holds
+    Order,       // the slots are a number line to fill in order
+    Add,         // triples a, b, a+b: "a + b = a+b", each under a picture of a and b things
+    CountAdd,    // a, b, a, "+", b, a+b: count two groups, then write their sum sentence
+    CountSub,    // a, b, a, "-", b, a-b: count the things and those taken away, then the sentence
+    Split,       // triples whole, part, part: a whole group split into two parts
+    Add3,        // quadruples a, b, c, a+b+c: "a + b + c = a+b+c"
+    Mixed,       // groups of five: sign, d, sign, d, d read "given[g] sign d sign d = d"
+    Signs,       // slot k is the sign in "given[3k] _ given[3k+1] = given[3k+2]"
+    SumToTen,    // the sum page: four addends in the first slots, their total "10" in the last
+};
+
 struct StockGroup {
     std::vector<int> tiles;  // tile indexes that take this stock
     int stock = 1;
@@ -32,6 +46,8 @@ struct TileRow {
     Judge judge = Judge::ExactRow;
     // What the page shows the child: an instruction, read aloud by its narration.
     std::string instruction;
+    Task task = Task::Count;
+    std::vector<int> given;  // numbers the page prints beside its slots (Mixed, Signs)
 };
 
 const std::vector<TileRow>& tilePages();
