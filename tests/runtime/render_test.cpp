@@ -138,26 +138,37 @@ TEST(RenderSurface, SinglePointStrokeIsADotAndTranslucentStrokesDoNotDarkenTheir
 }
 
 TEST(RenderMask, NodeShowsOnlyWhereItsMaskDraws) {
-    // A red 100x100 square masked by a blue circle of radius 20; the mask keeps its own placement.
+    // A red 100x100 square masked by a blue circle of radius 20; the mask keeps its own placement,
+    // whether it is a sibling or sits in another branch of the tree (inside a moved holder).
     struct Case {
         const char* what;
         double maskX;
+        bool inHolder;
         int x, y;
         bool red;
     } cases[] = {
-        {"centre of circle", 0, 50, 50, true},
-        {"square corner outside circle", 0, 10, 10, false},
-        {"square edge outside circle", 0, 50, 85, false},
-        {"moved circle centre", 30, 80, 50, true},
-        {"where the circle was", 30, 40, 50, false},
+        {"centre of circle", 0, false, 50, 50, true},
+        {"square corner outside circle", 0, false, 10, 10, false},
+        {"square edge outside circle", 0, false, 50, 85, false},
+        {"moved circle centre", 30, false, 80, 50, true},
+        {"where the circle was", 30, false, 40, 50, false},
+        {"circle in a moved holder", 30, true, 80, 50, true},
+        {"outside the held circle", 30, true, 40, 50, false},
     };
     for (const auto& c : cases) {
         auto parent = std::make_shared<Container>();
         auto square = std::make_shared<ShapeNode>(rectDef(0, 0, 100, 100, kRed));
         auto circle = std::make_shared<ShapeNode>(circleDef(50, 50, 20, kBlue));
         parent->addChild(square);
-        parent->addChild(circle);
-        circle->setX(c.maskX);
+        if (c.inHolder) {
+            auto holder = std::make_shared<Container>();
+            holder->addChild(circle);
+            holder->setX(c.maskX);
+            parent->addChild(holder);
+        } else {
+            parent->addChild(circle);
+            circle->setX(c.maskX);
+        }
         square->setMask(circle);
         Canvas cv(140, 120);
         renderNode(cv.cr(), *parent);
