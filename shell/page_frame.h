@@ -38,8 +38,22 @@ const char* narrationSymbol(PageKind k);   // s_qj1, s_r1, sond, s_g4
 bool isSectionEntry(PageKind k);
 
 // Calls the shell through the shell contract: the screen's slot's container is the shell.
+// Without a shell (a screen started alone) or for an unknown name they write a diagnostic trace.
 void shellSet(rt::Behaviour& page, const std::string& field, int value);
 void shellCall(rt::Behaviour& page, const std::string& op);
+rt::Behaviour* shellOf(const rt::Behaviour& page);  // nullptr when the screen is not in a shell slot
+
+// Instance-name index: the number a row control stands for is its name without the first
+// character ("a12" -> 12, "g3" -> 3); -1 when the rest is not a decimal number.
+int nameIndex(const std::string& instanceName);
+
+// Wires a click on the screen's control at `path` under the handler name `handler` (listener
+// identity: the screen's behaviour and the name). A missing control gives a diagnostic trace and
+// false.
+bool wireClick(rt::Behaviour& page, const std::string& path, const char* handler, std::function<void()> fn);
+// The same, for a row handler that reads the control that fired.
+bool wireClickRow(rt::Behaviour& page, const std::string& path, const char* handler,
+                  std::function<void(const std::string& instanceName)> fn);
 
 class PageFrame {
 public:
@@ -64,6 +78,7 @@ public:
     void fanyeFun(int n);
     void nextF(int n);
     void daClick();
+    void restartClick();  // the restart button's handler in the page's restart form
 
     const FrameOptions& options() const { return opts_; }
     int tiandiID = 0;
@@ -76,6 +91,7 @@ private:
     FrameOptions opts_;
     std::shared_ptr<rt::Channel> sc;
     std::shared_ptr<rt::Channel> narration_;  // the channel the title button started last
+    void raiseTitle();
 };
 
 }  // namespace shell

@@ -1,0 +1,24 @@
+// The clip class `wrong` placed on the wrong-answer movies.
+#include "shell/menus.h"
+
+namespace shell {
+
+void Wrong::setup() {
+    const auto& clip = self();
+    if (!clip) return;
+    int last = kLastFrame;
+    if (clip->totalFrames() < kLastFrame) {
+        trace(screen().path() + ": the wrong clip has " + std::to_string(clip->totalFrames()) +
+              " frames, not " + std::to_string(kLastFrame) + "; it ends on its last frame");
+        last = clip->totalFrames();
+    }
+    std::weak_ptr<rt::Clip> weak = clip;
+    clip->addFrameScript(last, [weak] {
+        auto c = weak.lock();
+        if (!c) return;
+        c->stop();
+        if (auto p = c->parent()) p->removeChild(c);
+    });
+}
+
+}  // namespace shell
