@@ -1,0 +1,71 @@
+// courseware [--content DIR] [--windowed] [--quit-after MS]
+// Opens the window, starts the screen "start" from the content folder and runs until quit.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/behaviours.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/stage.h"
+
+#ifndef COURSEWARE_CONTENT_DIR
+#define COURSEWARE_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+int usage(const char* why) {
+    if (why) std::cerr << "courseware: " << why << '\n';
+    std::cerr << "usage: courseware [--content DIR] [--windowed] [--quit-after MS]\n"
+                 "  --content DIR    the content folder (default " COURSEWARE_CONTENT_DIR ")\n"
+                 "  --windowed       start in a normal window instead of full screen\n"
+                 "  --quit-after MS  end by itself after MS milliseconds (for smoke runs)\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string content = COURSEWARE_CONTENT_DIR;
+    bool windowed = false;
+    double quitAfter = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--content" || a == "--quit-after") {
+            if (i + 1 >= argc) return usage((a + " needs a value").c_str());
+            std::string v = argv[++i];
+            if (a == "--content") {
+                content = v;
+            } else {
+                char* end = nullptr;
+                quitAfter = std::strtod(v.c_str(), &end);
+                if (end == v.c_str() || *end != 0 || quitAfter < 0) return usage("--quit-after needs milliseconds");
+            }
+        } else if (a == "--windowed") {
+            windowed = true;
+        } else if (a == "-h" || a == "--help") {
+            usage(nullptr);
+            return 0;
+        } else {
+            return usage(("unknown argument " + a).c_str());
+        }
+    }
+
+    app::registerAllBehaviours();
+    rt::Stage stage(content);
+    stage.setTraceSink([](const std::string& line) { std::cerr << line << '\n'; });
+
+    rt::DesktopOptions opts;
+    opts.fullScreen = !windowed;
+    rt::Desktop desktop(stage, opts);
+    if (!desktop.ok()) {
+        std::cerr << "courseware: " << desktop.error() << '\n';
+        return 1;
+    }
+    if (!stage.startScreen("start")) {
+        std::cerr << "courseware: the screen \"start\" did not load from " << content << '\n';
+        return 1;
+    }
+    desktop.run(quitAfter);
+    return 0;
+}

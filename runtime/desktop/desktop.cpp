@@ -1,0 +1,284 @@
+#include "runtime/desktop/desktop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "runtime/desktop/audio_sdl.h"
+#include "runtime/desktop/pointer_map.h"
+#include "runtime/render/renderer.h"
+
+namespace rt {
+
+namespace {
+
+// The stage's window state, carried out on the SDL window.
+class DesktopWindow : public WindowState {
+public:
+    explicit DesktopWindow(Desktop& d, bool full) : desktop_(d) { WindowState::setFullScreen(full); }
+    void setFullScreen(bool full) override {
+        bool was = fullScreen();
+        WindowState::setFullScreen(full);
+        if (was != full) desktop_.applyFullScreen(full);
+    }
+
+private:
+    Desktop& desktop_;
+};
+
+void desktopSize(SDL_Window* w, int& width, int& height) {
+    SDL_DisplayMode m{};
+    int idx = w ? SDL_GetWindowDisplayIndex(w) : 0;
+    if (SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) != 0 || m.w <= 0 || m.h <= 0) {
+        m.w = 1920;
+        m.h = 1080;
+    }
+    width = m.w;
+    height = m.h;
+}
+
+}  // namespace
+
+Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot open the display: ") + SDL_GetError();
+        return;
+    }
+    videoUp_ = true;
+    int dw = 0, dh = 0;
+    desktopSize(nullptr, dw, dh);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    int w = dw, h = dh;
+    if (options.fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else {
+        w = dw * 2 / 3;
+        h = dh * 2 / 3;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        std::cerr << "display: no renderer (" << SDL_GetError() << "), drawing offscreen only\n";
+    stage_.setWindow(std::make_unique<DesktopWindow>(*this, options.fullScreen));
+    if (options.audio) {
+        std::string note;
+        stage_.setAudio(makeDesktopAudio(&note));
+        if (!note.empty()) std::cerr << note << '\n';
+    }
+}
+
+Desktop::~Desktop() {
+    // The stage may outlive this window: leave it a window state that does not refer to us.
+    bool full = stage_.window().fullScreen(), quit = stage_.window().quitRequested();
+    auto plain = std::make_unique<WindowState>();
+    plain->setFullScreen(full);
+    if (quit) plain->quit();
+    stage_.setWindow(std::move(plain));
+    if (offscreen_) cairo_surface_destroy(offscreen_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+// ---------------------------------------------------------------- clock and loop
+
+void Desktop::startClock() {
+    clockStarted_ = true;
+    clockOrigin_ = SDL_GetPerformanceCounter();
+    clockBase_ = stage_.now();
+    scheduler_.setFps(stage_.fps(), clockBase_);
+}
+
+double Desktop::clockMs() const {
+    if (!clockStarted_) return stage_.now();
+    double ticks = double(SDL_GetPerformanceCounter() - clockOrigin_);
+    return clockBase_ + ticks * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+void Desktop::run(double quitAfterMs) {
+    if (!ok()) return;
+    startClock();
+    drawIfChanged();
+    double end = clockBase_ + quitAfterMs;
+    while (true) {
+        int wait = -1;
+        if (quitAfterMs >= 0) {
+            double left = end - clockMs();
+            if (left <= 0) break;
+            wait = int(std::ceil(left));
+        }
+        if (!step(wait)) break;
+    }
+}
+
+bool Desktop::step(int maxWaitMs) {
+    if (!ok() || stage_.window().quitRequested()) return false;
+    if (!clockStarted_) startClock();
+    // A new screen may run at another rate: restart the grid from here.
+    if (stage_.fps() != scheduler_.fps() && stage_.fps() > 0) scheduler_.setFps(stage_.fps(), clockMs());
+
+    double wait = scheduler_.nextDueMs() - clockMs();
+    if (wait < 0) wait = 0;
+    if (maxWaitMs >= 0 && wait > maxWaitMs) wait = maxWaitMs;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
+        handle(e);
+        while (!stage_.window().quitRequested() && SDL_PollEvent(&e)) handle(e);
+    }
+    if (stage_.window().quitRequested()) return false;
+
+    double now = clockMs();
+    int due = scheduler_.framesDue(now);
+    for (int i = 0; i < due && !stage_.window().quitRequested(); ++i) {
+        stage_.setNow(now);
+        stage_.tick();
+    }
+    if (stage_.window().quitRequested()) return false;
+    drawIfChanged();
+    return true;
+}
+
+// ---------------------------------------------------------------- input
+
+void Desktop::outputSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) return;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+void Desktop::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        stage_.window().quit();
+        return;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            needRedraw_ = true;
+            break;
+        default:
+            break;
+        }
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        break;
+    default:
+        return;
+    }
+
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    outputSize(ow, oh);
+    PointerMap pm{double(ww), double(wh), double(ow), double(oh), stage_.width(), stage_.height()};
+    stage_.setNow(clockMs());
+    if (e.type == SDL_MOUSEMOTION) {
+        StagePointer p = pm.map({double(e.motion.x), double(e.motion.y)});
+        stage_.pointerMove(p.stage.x, p.stage.y);
+    } else if (e.button.button == SDL_BUTTON_LEFT) {
+        StagePointer p = pm.map({double(e.button.x), double(e.button.y)});
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            // A press on a bar is not on the stage; neither is the release that ends it.
+            pressDelivered_ = p.inside;
+            if (p.inside) stage_.pointerPress(p.stage.x, p.stage.y);
+        } else if (pressDelivered_) {
+            pressDelivered_ = false;
+            stage_.pointerRelease(p.stage.x, p.stage.y);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- window and drawing
+
+void Desktop::applyFullScreen(bool full) {
+    if (!window_) return;
+    if (full) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        int dw = 0, dh = 0;
+        desktopSize(window_, dw, dh);
+        int idx = SDL_GetWindowDisplayIndex(window_);
+        if (idx < 0) idx = 0;
+        SDL_SetWindowSize(window_, dw * 2 / 3, dh * 2 / 3);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(idx), SDL_WINDOWPOS_CENTERED_DISPLAY(idx));
+    }
+    needRedraw_ = true;
+}
+
+bool Desktop::drawIfChanged() {
+    if (!ok()) return false;
+    if (!needRedraw_ && changeCount() == lastDrawnChange_) return false;
+    draw();
+    needRedraw_ = false;
+    lastDrawnChange_ = changeCount();  // after drawing: drawing itself changes nothing visible
+    return true;
+}
+
+void Desktop::draw() {
+    int w = 0, h = 0;
+    outputSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    ++drawn_;
+    if (!renderer_) {
+        if (!offscreen_ || cairo_image_surface_get_width(offscreen_) != w ||
+            cairo_image_surface_get_height(offscreen_) != h) {
+            if (offscreen_) cairo_surface_destroy(offscreen_);
+            offscreen_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        }
+        cairo_t* cr = cairo_create(offscreen_);
+        renderStage(cr, stage_, w, h);
+        cairo_destroy(cr);
+        cairo_surface_flush(offscreen_);
+        return;
+    }
+    if (!texture_ || texW_ != w || texH_ != h) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        texW_ = w;
+        texH_ = h;
+        if (!texture_) {
+            std::cerr << "display: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << '\n';
+            return;
+        }
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+        std::cerr << "display: cannot lock the texture: " << SDL_GetError() << '\n';
+        return;
+    }
+    // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_t* cr = cairo_create(s);
+        renderStage(cr, stage_, w, h);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+    } else {
+        std::cerr << "display: cannot draw into the texture: " << cairo_status_to_string(cairo_surface_status(s))
+                  << '\n';
+    }
+    cairo_surface_destroy(s);
+    SDL_UnlockTexture(texture_);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace rt

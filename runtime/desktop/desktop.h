@@ -1,0 +1,83 @@
+#pragma once
+// The desktop backend: an SDL window showing the stage letterboxed at device resolution, pointer
+// input mapped back to stage coordinates, frames ticked on the stage's clock, and sound through the
+// SDL mixer. Frames in which nothing changed are neither drawn nor presented.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <cairo.h>
+
+#include "runtime/desktop/scheduler.h"
+#include "runtime/stage.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace rt {
+
+struct DesktopOptions {
+    std::string title = "courseware";
+    bool fullScreen = true;  // full screen on the desktop's resolution; otherwise a normal window
+    bool audio = true;       // install the desktop's sound backend into the stage
+};
+
+class Desktop {
+public:
+    // Opens the window and installs the window state (and sound, unless switched off) into the
+    // stage. Make it before starting screens, so their sounds go to the right backend.
+    explicit Desktop(Stage& stage, DesktopOptions options = {});
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Empty when the window is open; otherwise why it is not.
+    const std::string& error() const { return error_; }
+    bool ok() const { return error_.empty(); }
+
+    // Runs the loop until the stage's window state asks to quit or the window is closed;
+    // quitAfterMs >= 0 also ends it after that much time.
+    void run(double quitAfterMs = -1);
+
+    // One pass of the loop: wait for input until the next frame is due (at most maxWaitMs when
+    // >= 0), deliver the input in order, run due ticks, draw if something changed. The clock
+    // starts at the first pass. false once quit was requested.
+    bool step(int maxWaitMs = -1);
+
+    // Draws now when anything changed since the last drawn frame (or the window needs it).
+    bool drawIfChanged();
+    std::uint64_t framesDrawn() const { return drawn_; }
+    double clockMs() const;  // ms on the stage clock
+
+    // Window control, used by the stage's window state.
+    void applyFullScreen(bool full);
+    bool presenting() const { return renderer_ != nullptr; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    void startClock();
+    void handle(const SDL_Event& e);
+    void draw();
+    void outputSize(int& w, int& h) const;
+
+    Stage& stage_;
+    std::string error_;
+    bool videoUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int texW_ = 0, texH_ = 0;
+    cairo_surface_t* offscreen_ = nullptr;  // drawing target when there is no renderer
+    FrameScheduler scheduler_{24};
+    bool clockStarted_ = false;
+    std::uint64_t clockOrigin_ = 0;  // performance counter at the stage time clockBase_
+    double clockBase_ = 0;
+    std::uint64_t lastDrawnChange_ = 0;
+    bool needRedraw_ = true;
+    bool pressDelivered_ = false;
+    std::uint64_t drawn_ = 0;
+};
+
+}  // namespace rt
