@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <tuple>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -481,6 +482,15 @@ public:
         def->main = timelineOf(top.require("timeline"), "/timeline");
         top.done();
         checkCycles();
+        for (const auto& [name, where] : soundChecks_)
+            if (def->symbol(name)->kind != SymbolDef::Sound) fault(where, quote(name) + " is not a sound");
+        for (const auto& [symbol, frame, where] : frameChecks_) {
+            const SymbolDef* sym = def->symbol(symbol);
+            if (!sym || sym->kind != SymbolDef::Clip) fault(where, "only a clip can start on a frame; " + quote(symbol) + " is not a clip");
+            if (frame > sym->timeline.frames)
+                fault(where, "frame " + std::to_string(frame) + " out of range 1.." + std::to_string(sym->timeline.frames) +
+                                 " of " + quote(symbol));
+        }
         return def;
     }
 
@@ -528,7 +538,13 @@ private:
                 auto& out = tl.actions[frame];
                 for (size_t i = 0; i < list.size(); ++i) {
                     const std::string& a = stringOf(list[i], at(w, i));
-                    if (a != "stop" && a != "play") fault(at(w, i), "unknown action " + quote(a) + " (stop, play)");
+                    if (a.rfind("sound ", 0) == 0) {
+                        const std::string name = a.substr(6);
+                        if (!names_.count(name)) fault(at(w, i), "unknown sound " + quote(name));
+                        soundChecks_.emplace_back(name, at(w, i));
+                    } else if (a != "stop" && a != "play") {
+                        fault(at(w, i), "unknown action " + quote(a) + " (stop, play, sound NAME)");
+                    }
                     out.push_back(a);
                 }
             }
@@ -553,6 +569,10 @@ private:
             fault(f.place("to"), "the layer ends (" + std::to_string(p.to) + ") before it starts (" + std::to_string(p.from) + ")");
         p.visible = f.boolean("visible", true);
         p.mouse = f.boolean("mouse", true);
+        if (f.get("frame")) {
+            p.frame = f.integer("frame", 1, 1, kMaxFrames);
+            frameChecks_.emplace_back(p.symbol, p.frame, f.place("frame"));
+        }
         const json* keys = f.get("keys");
         if (keys) {
             std::string kw = f.place("keys");
@@ -730,6 +750,8 @@ private:
     std::string contentPath_;
     const ContentStore& store_;
     std::set<std::string> names_;
+    std::vector<std::tuple<std::string, int, std::string>> frameChecks_;  // layers that start on a frame
+    std::vector<std::pair<std::string, std::string>> soundChecks_;        // sounds named by actions
     std::string current_;  // the library symbol being parsed; empty for the main timeline
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> uses_;
 };
