@@ -1,0 +1,222 @@
+// The shell's screens: start (the window with its logo, badge, loader and window buttons), face
+// (the cover) and menu (the list of 24 lessons).
+#include <cmath>
+#include <string>
+
+#include "content/families/lessons.h"
+#include "content/gen/generator.h"
+#include "content/gen/kit.h"
+
+namespace {
+
+using namespace gen;
+namespace c = gen::kit::colour;
+
+// A ball with a number on it, centred on its registration point.
+std::string numberBall(Screen& s, const std::string& name, const std::string& digit, double r, const std::string& fill) {
+    Shape ball;
+    ball.circle(0, r * 0.08, r).fill("#1d3a6b22");
+    ball.circle(0, 0, r).fill(Paint::radial(-r * 0.3, -r * 0.3, 0, r * 1.3, {{0, kit::lighter(fill, 0.45)}, {1, fill}}));
+    ball.stroke("#ffffff", 5);
+    std::string art = s.shape(name + "_art", ball);
+    std::string txt = kit::text(s, name + "_txt", digit, r * 1.1, "#ffffff", true, r * 2);
+    Timeline t(1);
+    t.add(art);
+    t.add(txt);
+    return s.clip(name, t);
+}
+
+// The logo: a cream panel with the title, number balls bouncing in turn and twinkling stars.
+std::string logo(Screen& s) {
+    constexpr int kFrames = 48;
+    Timeline t(kFrames);
+    Shape board = kit::panel(1120, 330, c::cream, 60, "#ffd27a");
+    t.add(s.shape("logo_board", board));
+    t.add(kit::text(s, "logo_title", "一年级数学", 120, c::navy, true, 900)).at(60, -10);
+
+    const char* digits[] = {"1", "2", "3"};
+    const std::string fills[] = {c::coral, c::green, c::blue};
+    for (int i = 0; i < 3; ++i) {
+        std::string ball = numberBall(s, std::string("logo_ball") + digits[i], digits[i], 44, fills[i]);
+        double x = -470 + i * 70.0, y = i == 1 ? -60.0 : 40.0;
+        if (i == 2) x = -430, y = 80;
+        if (i == 0) x = -450, y = -70;
+        if (i == 1) x = -360, y = 10;
+        int start = 1 + i * 10;
+        Layer& l = t.add(ball);
+        l.key(Key(1).at(x, y).tween());
+        if (start > 1) l.key(Key(start).tween());
+        l.key(Key(start + 6).y(y - 26).tween());
+        l.key(Key(start + 12).y(y));
+    }
+    const double starPos[][2] = {{470, -120}, {520, 90}, {-520, -140}};
+    for (int i = 0; i < 3; ++i) {
+        std::string st = s.shape("logo_star" + std::to_string(i), kit::star(0, 0, 26 - i * 4));
+        int a = 1 + i * 14;
+        Layer& l = t.add(st);
+        l.key(Key(1).at(starPos[i][0], starPos[i][1]).scale(0.8).tween());
+        if (a > 1) l.key(Key(a).tween());
+        l.key(Key(a + 10).scale(1.25).rotation(36).tween());
+        l.key(Key(std::min(kFrames, a + 22)).scale(0.8).rotation(72));
+    }
+    return s.clip("logo", t);
+}
+
+// The corner badge: a star with the subject's name.
+std::string badge(Screen& s) {
+    Shape b = kit::star(0, 0, 62, c::yellow, "#f0a818");
+    Timeline t(1);
+    t.add(s.shape("badge_star", b));
+    t.add(kit::text(s, "badge_txt", "数学", 26, c::navy, true, 80)).at(0, 4);
+    return s.clip("badge", t);
+}
+
+// The loader: a wheel of dots turning, one turn in 24 frames.
+std::string loader(Screen& s) {
+    constexpr int kFrames = 24;
+    Shape wheel;
+    wheel.circle(0, 0, 64).fill("#ffffffcc");
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4;
+        double alpha = 0.25 + 0.75 * i / 7.0;
+        wheel.circle(40 * std::cos(a), 40 * std::sin(a), 7 + i * 0.6).fill(kit::withAlpha(c::blue, alpha));
+    }
+    std::string w = s.shape("loader_wheel", wheel);
+    Timeline t(kFrames);
+    t.add(w).key(Key(1).rotation(0).tween()).key(Key(kFrames).rotation(360.0 * (kFrames - 1) / kFrames));
+    return s.clip("loader", t);
+}
+
+void start(Generator& g) {
+    Screen s("start");
+    s.behaviour("Shell");
+    Timeline& m = s.main();
+    m.add(kit::skyBackground(s)).name("bg").noMouse();
+    m.add(logo(s)).name("logo").at(960, 300);
+    m.add(badge(s)).name("jiaobiao").at(kit::kMargin + 62, kit::kMargin + 62);
+    m.add(loader(s)).name("loaderMc").at(960, 560);
+    const double r = 32, y = kit::kMargin + r;
+    m.add(kit::roundButton(s, "btn_normal", r, "#6f8fc4", kit::iconWindow)).name("_normal").at(1920 - kit::kMargin - r - 2 * 80, y);
+    m.add(kit::roundButton(s, "btn_full", r, "#6f8fc4", kit::iconFullScreen)).name("_full").at(1920 - kit::kMargin - r - 80, y);
+    m.add(kit::roundButton(s, "btn_exit", r, c::coral, kit::iconCross)).name("_exit").at(1920 - kit::kMargin - r, y);
+    kit::clickSound(s, g);
+    g.write(s);
+}
+
+// The start button of the cover: a green pill that breathes gently.
+std::string startButton(Screen& s) {
+    constexpr int kFrames = 36;
+    Shape pill;
+    pill.rect(-230, -78, 460, 170, 85).fill("#1d3a6b22");
+    pill.rect(-230, -88, 460, 170, 85).fill(Paint::linear(0, -88, 0, 82, {{0, "#7fd98b"}, {1, c::green}}));
+    pill.stroke("#ffffff", 8);
+    pill.poly({-150, -40, -150, 36, -88, -2}).fill("#ffffff").stroke("#ffffff", 8);
+    Timeline inner(1);
+    inner.add(s.shape("start_pill", pill));
+    inner.add(kit::text(s, "start_txt", "开始", 80, "#ffffff", true, 260)).at(40, -4);
+    std::string face = s.clip("start_face", inner);
+    Timeline t(kFrames);
+    t.add(face).key(Key(1).scale(1).tween()).key(Key(18).scale(1.05).tween()).key(Key(kFrames).scale(1.0));
+    return s.clip("start_button", t);
+}
+
+void face(Generator& g) {
+    Screen s("face");
+    s.behaviour("Face");
+    Timeline& m = s.main();
+    m.frames(24).stopAt(24);
+    m.add(kit::skyBackground(s)).name("bg").noMouse();
+
+    // A sun and a rainbow behind the picture.
+    Shape sky;
+    sky.circle(1640, 230, 110).fill(Paint::radial(1640, 230, 20, 150, {{0, "#fff3a0"}, {1, "#ffd34d"}}));
+    const std::string bands[] = {"#ff9e9e", "#ffc980", "#fff08a", "#a8e6a1", "#9fd3ff"};
+    Shape rainbow;
+    for (int i = 0; i < 5; ++i) rainbow.path(arcPath(960, 860, 560 - i * 34, 180, 360)).stroke(bands[i], 34);
+    m.add(s.shape("face_sky", sky)).noMouse();
+    m.add(s.shape("face_rainbow", rainbow)).noMouse().key(Key(1).alpha(0).tween()).key(Key(16).alpha(1));
+
+    // The title drops in.
+    m.add(kit::text(s, "face_title", "一年级数学", 132, c::navy, true, 1000))
+        .name("title")
+        .noMouse()
+        .key(Key(1).at(960, -120).tween())
+        .key(Key(14).at(960, 200).tween())
+        .key(Key(18).y(180).tween())
+        .key(Key(22).y(190));
+    m.add(kit::text(s, "face_sub", "快乐学数学，一起数一数！", 48, c::ink, false, 900)).noMouse().at(960, 330);
+
+    // A row of friends to count, in groups.
+    const char* friends[] = {"🍎", "🐟", "⭐", "🎈", "🐥", "🌸"};
+    for (int i = 0; i < 6; ++i) {
+        double x = 960 + (i - 2.5) * 170;
+        double y = 560 + (i % 2 ? 30 : -10);
+        Shape plate;
+        plate.circle(0, 0, 74).fill(kit::colour::pastels[size_t(i)]).stroke("#ffffff", 6);
+        std::string p = s.shape("face_plate" + std::to_string(i), plate);
+        m.add(p).noMouse().key(Key(1).at(x, y).scale(0).tween()).key(Key(6 + i * 2).scale(0).tween()).key(Key(14 + i * 2).scale(1));
+        m.add(kit::emoji(s, friends[i], 96))
+            .noMouse()
+            .key(Key(1).at(x, y).scale(0).tween())
+            .key(Key(6 + i * 2).scale(0).tween())
+            .key(Key(std::min(24, 14 + i * 2)).scale(1));
+    }
+    m.add(startButton(s)).name("_menu").at(960, 850);
+    kit::clickSound(s, g);
+    g.write(s);
+}
+
+// One lesson's button in the list: a pastel card with its number and title.
+std::string lessonButton(Screen& s, const lessons::Lesson& l, double w, double h, const std::string& fill,
+                         const std::string& accent) {
+    std::string n = std::to_string(l.number);
+    std::string num = kit::text(s, "lesson_num" + n, n, 64, kit::darker(accent, 0.25), true, w - 20);
+    std::string ttl = kit::text(s, "lesson_title" + n, l.title, 36, c::navy, true, w - 16);
+    auto state = [&](const std::string& suffix, const std::string& f, double grow, double dy) {
+        Shape card;
+        card.rect(-w / 2 * grow, -h / 2 * grow + 8, w * grow, h * grow, 30).fill("#1d3a6b22");
+        card.rect(-w / 2 * grow, -h / 2 * grow + dy, w * grow, h * grow, 30).fill(f).stroke("#ffffff", 6);
+        card.circle(0, -30 + dy, 46).fill("#ffffffb0");
+        Timeline t(1);
+        t.add(s.shape("lesson_card" + n + "_" + suffix, card));
+        t.add(num).at(0, -32 + dy);
+        t.add(ttl).at(0, 50 + dy);
+        return s.clip("lesson" + n + "_" + suffix, t);
+    };
+    std::string up = state("up", fill, 1, 0);
+    std::string over = state("over", kit::lighter(fill, 0.4), 1.04, 0);
+    std::string down = state("down", kit::darker(fill, 0.06), 0.98, 4);
+    return s.button("lesson" + n, up, over, down);
+}
+
+void menu(Generator& g) {
+    Screen s("menu");
+    s.behaviour("LessonList");
+    Timeline& m = s.main();
+    m.add(kit::skyBackground(s)).name("bg").noMouse();
+    m.add(kit::text(s, "menu_title", "一年级数学 · 选一课", 64, c::navy, true, 1000)).noMouse().at(960, 112);
+
+    constexpr int kCols = 6;
+    constexpr double w = 276, h = 172, gapX = 28, gapY = 24, top = 250;
+    const double left = (1920 - (kCols * w + (kCols - 1) * gapX)) / 2;
+    for (const auto& l : lessons::kLessons) {
+        int i = l.number - 1, col = i % kCols, row = i / kCols;
+        std::string fill = c::pastels[size_t(row)];
+        std::string accent = c::accents[size_t(row)];
+        std::string b = lessonButton(s, l, w, h, fill, accent);
+        m.add(b).name("a" + std::to_string(l.number)).at(left + w / 2 + col * (w + gapX), top + h / 2 + row * (h + gapY));
+    }
+    m.add(kit::roundButton(s, "btn_exit_menu", 48, c::coral, kit::iconBack)).name("_exit").at(1920 - kit::kMargin - 48 - 8, 176);
+    kit::clickSound(s, g);
+    g.write(s);
+}
+
+void addScreens(Generator& g) {
+    start(g);
+    face(g);
+    menu(g);
+}
+
+}  // namespace
+
+CONTENT_FAMILY(shell, addScreens);

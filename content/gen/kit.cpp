@@ -1,0 +1,378 @@
+#include "content/gen/kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace gen::kit {
+
+namespace {
+
+int hexv(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw std::invalid_argument("not a colour");
+}
+
+void rgb(const std::string& c, double v[3]) {
+    if (c.size() < 7 || c[0] != '#') throw std::invalid_argument("not a #rrggbb colour: " + c);
+    for (int i = 0; i < 3; ++i) v[i] = hexv(c[1 + 2 * i]) * 16 + hexv(c[2 + 2 * i]);
+}
+
+std::string hex(double r, double g, double b) {
+    char buf[8];
+    auto c = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c(r), c(g), c(b));
+    return buf;
+}
+
+// The codepoints of a UTF-8 string, for symbol names.
+std::string codepointsHex(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = 0;
+        int n = 0;
+        if (c < 0x80) cp = c, n = 1;
+        else if ((c >> 5) == 6) cp = c & 0x1f, n = 2;
+        else if ((c >> 4) == 14) cp = c & 0x0f, n = 3;
+        else cp = c & 0x07, n = 4;
+        for (int k = 1; k < n && i + size_t(k) < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        i += size_t(n);
+        if (cp == 0xfe0f || cp == 0x200d) continue;  // presentation selector, joiner
+        char buf[12];
+        std::snprintf(buf, sizeof buf, "%s%x", out.empty() ? "" : "_", cp);
+        out += buf;
+    }
+    return out;
+}
+
+const std::string kShadow = "#1d3a6b22";
+
+}  // namespace
+
+std::string mix(const std::string& a, const std::string& b, double t) {
+    double x[3], y[3];
+    rgb(a, x);
+    rgb(b, y);
+    return hex(x[0] + (y[0] - x[0]) * t, x[1] + (y[1] - x[1]) * t, x[2] + (y[2] - x[2]) * t);
+}
+std::string lighter(const std::string& c, double t) { return mix(c, "#ffffff", t); }
+std::string darker(const std::string& c, double t) { return mix(c, "#000000", t); }
+std::string withAlpha(const std::string& c, double alpha) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02x", int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    return c.substr(0, 7) + buf;
+}
+
+// ---- text and pictures -------------------------------------------------------------------
+
+std::string text(Screen& s, const std::string& name, const std::string& str, double size, const std::string& colour,
+                 bool bold, double width, const std::string& align) {
+    TextSpec t;
+    t.text = str;
+    t.size = size;
+    t.bold = bold;
+    t.color = colour;
+    t.align = align;
+    t.w = width > 0 ? width : std::max(size * 2, size * 1.1 * double(str.size()) / 2);
+    t.h = size * 1.6;
+    t.x = align == "left" ? 0 : align == "right" ? -t.w : -t.w / 2;
+    t.y = -t.h / 2;
+    return s.text(name, t);
+}
+
+std::string title(Screen& s, const std::string& name, const std::string& str, double width, const std::string& align) {
+    return text(s, name, str, 56, colour::navy, true, width, align);
+}
+
+std::string instruction(Screen& s, const std::string& name, const std::string& str, double width, const std::string& align) {
+    return text(s, name, str, 40, colour::ink, false, width, align);
+}
+
+std::string emoji(Screen& s, const std::string& e, double size) {
+    size = std::min(size, 100.0);
+    std::string name = "emo_" + codepointsHex(e) + "_" + fmt(size);
+    if (s.has(name)) return name;
+    TextSpec t;
+    t.text = e;
+    t.size = size;
+    t.font = "Noto Color Emoji";
+    t.w = size * 2;
+    t.h = size * 1.6;
+    t.x = -t.w / 2;
+    t.y = -t.h / 2;
+    return s.text(name, t);
+}
+
+// ---- shapes ------------------------------------------------------------------------------
+
+Shape cloud(double cx, double cy, double w, const std::string& fill) {
+    Shape c;
+    double u = w / 4;
+    c.ellipse(cx, cy + u * 0.35, u * 2, u * 0.75).fill(fill);
+    c.circle(cx - u * 0.9, cy + u * 0.1, u * 0.75).fill(fill);
+    c.circle(cx + u * 0.2, cy - u * 0.25, u * 1.0).fill(fill);
+    c.circle(cx + u * 1.1, cy + u * 0.15, u * 0.65).fill(fill);
+    return c;
+}
+
+Shape star(double cx, double cy, double r, const std::string& fill, const std::string& edge) {
+    Shape s;
+    s.path(starPath(cx, cy, r, r * 0.48)).fill(fill).stroke(edge, std::max(2.0, r * 0.08));
+    return s;
+}
+
+std::string gradientBackground(Screen& s, const std::string& name, const std::string& top, const std::string& bottom) {
+    Shape b;
+    b.rect(0, 0, kStageW, kStageH).fill(Paint::linear(0, 0, 0, kStageH, {{0, top}, {1, bottom}}));
+    return s.shape(name, b);
+}
+
+std::string skyBackground(Screen& s, const std::string& name) {
+    Shape b;
+    b.rect(0, 0, kStageW, kStageH).fill(Paint::linear(0, 0, 0, kStageH, {{0, colour::sky}, {0.62, colour::skyCream}, {1, colour::skyCream}}));
+    b.append(cloud(430, 150, 230, "#ffffffb0"));
+    b.append(cloud(1330, 120, 180, "#ffffff99"));
+    b.append(cloud(1010, 230, 140, "#ffffff80"));
+    b.ellipse(360, 1160, 760, 230).fill("#e4f4d4");
+    b.ellipse(1560, 1190, 820, 250).fill("#dcefcb");
+    return s.shape(name, b);
+}
+
+Shape panel(double w, double h, const std::string& fill, double radius, const std::string& border) {
+    Shape p;
+    p.rect(-w / 2, -h / 2 + 10, w, h, radius).fill(kShadow);
+    p.rect(-w / 2, -h / 2, w, h, radius).fill(fill);
+    if (!border.empty()) p.stroke(border, 5);
+    return p;
+}
+
+// ---- icons -------------------------------------------------------------------------------
+
+Shape iconHouse(double r, const std::string& ink) {
+    Shape s;
+    s.poly({-0.58 * r, -0.02 * r, 0, -0.52 * r, 0.58 * r, -0.02 * r}).fill(ink).stroke(ink, 0.08 * r);
+    s.rect(-0.38 * r, -0.1 * r, 0.76 * r, 0.55 * r, 0.06 * r).fill(ink);
+    s.rect(-0.1 * r, 0.12 * r, 0.2 * r, 0.33 * r, 0.04 * r).fill("#00000040");
+    return s;
+}
+
+Shape iconRestart(double r, const std::string& ink) {
+    Shape s;
+    double R = 0.4 * r, from = -20, to = 250;
+    s.path(arcPath(0, 0.04 * r, R, from, to)).stroke(ink, 0.14 * r);
+    // arrowhead at the start of the arc, pointing against the arc's direction
+    double a = from * M_PI / 180;
+    double px = R * std::cos(a), py = 0.04 * r + R * std::sin(a);
+    double dx = std::sin(a), dy = -std::cos(a);  // backwards along the arc
+    double nx = std::cos(a), ny = std::sin(a);
+    double h = 0.26 * r, w = 0.2 * r;
+    s.poly({px + dx * h, py + dy * h, px + nx * w, py + ny * w, px - nx * w, py - ny * w}).fill(ink).stroke(ink, 0.04 * r);
+    return s;
+}
+
+Shape iconCheck(double r, const std::string& ink) {
+    Shape s;
+    s.poly({-0.42 * r, 0.02 * r, -0.12 * r, 0.32 * r, 0.46 * r, -0.3 * r}, false).stroke(ink, 0.18 * r);
+    return s;
+}
+
+Shape iconSpeaker(double r, const std::string& ink) {
+    Shape s;
+    s.rect(-0.46 * r, -0.17 * r, 0.2 * r, 0.34 * r, 0.04 * r).fill(ink);
+    s.poly({-0.3 * r, -0.17 * r, 0.02 * r, -0.42 * r, 0.02 * r, 0.42 * r, -0.3 * r, 0.17 * r}).fill(ink).stroke(ink, 0.05 * r);
+    return s;
+}
+
+Shape iconSpeakerWaves(double r, const std::string& ink) {
+    Shape s = iconSpeaker(r, ink);
+    s.path(arcPath(0.04 * r, 0, 0.2 * r, -50, 50)).stroke(ink, 0.08 * r);
+    s.path(arcPath(0.04 * r, 0, 0.38 * r, -50, 50)).stroke(ink, 0.08 * r);
+    return s;
+}
+
+Shape iconCross(double r, const std::string& ink) {
+    Shape s;
+    double d = 0.3 * r;
+    s.poly({-d, -d, d, d}, false).stroke(ink, 0.16 * r);
+    s.poly({d, -d, -d, d}, false).stroke(ink, 0.16 * r);
+    return s;
+}
+
+Shape iconWindow(double r, const std::string& ink) {
+    Shape s;
+    s.rect(-0.4 * r, -0.32 * r, 0.8 * r, 0.64 * r, 0.06 * r).stroke(ink, 0.1 * r);
+    s.rect(-0.4 * r, -0.32 * r, 0.8 * r, 0.18 * r, 0.06 * r).fill(ink);
+    return s;
+}
+
+Shape iconFullScreen(double r, const std::string& ink) {
+    Shape s;
+    double a = 0.4 * r, b = 0.16 * r;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) s.poly({sx * a, sy * (a - b), sx * a, sy * a, sx * (a - b), sy * a}, false).stroke(ink, 0.1 * r);
+    return s;
+}
+
+Shape iconBack(double r, const std::string& ink) {
+    Shape s;
+    s.poly({0.38 * r, 0, -0.3 * r, 0}, false).stroke(ink, 0.15 * r);
+    s.poly({-0.05 * r, -0.28 * r, -0.36 * r, 0, -0.05 * r, 0.28 * r}, false).stroke(ink, 0.15 * r);
+    return s;
+}
+
+// ---- buttons -----------------------------------------------------------------------------
+
+namespace {
+
+Shape disc(double r, const std::string& fill, double dy = 0) {
+    Shape d;
+    d.circle(0, dy + r * 0.08, r).fill(kShadow);
+    d.circle(0, dy, r).fill(Paint::linear(0, dy - r, 0, dy + r, {{0, lighter(fill, 0.18)}, {1, fill}}));
+    d.stroke("#ffffff", std::max(4.0, r * 0.08));
+    return d;
+}
+
+}  // namespace
+
+std::string roundButton(Screen& s, const std::string& name, double r, const std::string& fill, const Icon& icon,
+                        const std::string& ink) {
+    if (s.has(name)) return name;
+    Shape up = disc(r, fill);
+    up.append(icon(r, ink));
+    Shape over = disc(r * 1.05, lighter(fill, 0.15));
+    over.append(icon(r * 1.05, ink));
+    Shape downArt = disc(r * 0.97, darker(fill, 0.12));
+    downArt.append(icon(r * 0.97, ink));
+    std::string u = s.shape(name + "_up", up);
+    std::string o = s.shape(name + "_over", over);
+    std::string dShape = s.shape(name + "_down_art", downArt);
+    Timeline pressed(1);
+    pressed.add(dShape).at(0, 3);
+    std::string d = s.clip(name + "_down", pressed);
+    return s.button(name, u, o, d);
+}
+
+std::string labelButton(Screen& s, const std::string& name, double r, const std::string& fill, const std::string& label,
+                        double size, const std::string& ink) {
+    if (s.has(name)) return name;
+    std::string txt = text(s, name + "_label", label, size, ink, true, r * 2);
+    auto state = [&](const std::string& suffix, double rr, const std::string& f, double dy) {
+        std::string art = s.shape(name + "_" + suffix + "_art", disc(rr, f));
+        Timeline t(1);
+        t.add(art).at(0, dy);
+        t.add(txt).at(0, dy);
+        return s.clip(name + "_" + suffix, t);
+    };
+    std::string u = state("up", r, fill, 0);
+    std::string o = state("over", r * 1.05, lighter(fill, 0.15), 0);
+    std::string d = state("down", r * 0.97, darker(fill, 0.12), 3);
+    return s.button(name, u, o, d);
+}
+
+// ---- the page frame ----------------------------------------------------------------------
+
+void pageBackground(Screen& s) { s.main().add(skyBackground(s)).name("bg").noMouse(); }
+
+std::string clickSound(Screen& s, Generator& g) { return g.effect(s, "click", "click"); }
+
+void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
+    using namespace frame;
+    Timeline& m = s.main();
+    m.add(roundButton(s, "btn_back", backR, colour::blue, iconHouse)).name("_back").at(backX, backY);
+
+    // The speaker: frame 1 at rest, frame 2 with sound waves.
+    Shape rest = disc(titleBtnR, o.accent);
+    rest.append(iconSpeaker(titleBtnR, colour::white));
+    Shape talk = disc(titleBtnR * 1.04, lighter(o.accent, 0.1));
+    talk.append(iconSpeakerWaves(titleBtnR * 1.04, colour::white));
+    Timeline speaker(2);
+    speaker.stopAt(1);
+    speaker.add(s.shape("title_btn_rest", rest)).span(1, 1);
+    speaker.add(s.shape("title_btn_talk", talk)).span(2, 2);
+    m.add(s.clip("title_btn_speaker", speaker)).name("title_btn").at(titleBtnX, titleBtnY);
+
+    if (!o.title.empty()) {
+        m.add(title(s, "title_text", o.title)).name("title_txt").noMouse().at(titleTextX, titleBtnY);
+        narration(s, g, "title_sond", o.titleSpeech.empty() ? o.title : o.titleSpeech);
+    }
+
+    m.add(roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)).name("restart").at(restartX, restartY);
+    m.add(roundButton(s, "btn_da", daR, colour::green, iconCheck)).name("da").at(daX, daY);
+
+    if (o.pages > 0) {
+        double x0 = 960 - pageStep * (o.pages - 1) / 2.0;
+        for (int i = 1; i <= o.pages; ++i) {
+            bool current = i == o.page;
+            std::string sym = current ? "page_cur_" + std::to_string(i) : "page_" + std::to_string(i);
+            if (current) {
+                labelButton(s, sym, pageR, o.accent, std::to_string(i), 44, colour::white);
+            } else {
+                labelButton(s, sym, pageR, "#ffffff", std::to_string(i), 44, colour::navy);
+            }
+            if (current) {
+                // a ring round the current page's button
+                Shape ring;
+                ring.circle(0, 0, pageR + 10).stroke(o.accent, 5);
+                m.add(s.shape("page_ring", ring)).noMouse().at(x0 + pageStep * (i - 1), pageY);
+            }
+            m.add(sym).name("g" + std::to_string(i)).at(x0 + pageStep * (i - 1), pageY);
+        }
+    }
+    clickSound(s, g);
+}
+
+// ---- tiles and slots ---------------------------------------------------------------------
+
+void tileSymbols(Screen& s) {
+    if (s.has("shu")) return;
+    TextSpec t;
+    t.text = "99";
+    t.x = -kTile / 2, t.y = -kTile / 2, t.w = kTile, t.h = kTile;
+    t.size = 72;
+    t.bold = true;
+    t.color = colour::navy;
+    t.blank = {"99"};
+    std::string txt = s.text("shu_txt", t);
+
+    auto face = [&](const std::string& top, const std::string& bottom, const std::string& edge) {
+        Shape f;
+        f.rect(-kTile / 2, -kTile / 2 + 6, kTile, kTile, 22).fill(kShadow);
+        f.rect(-kTile / 2, -kTile / 2, kTile, kTile, 22).fill(Paint::linear(0, -kTile / 2, 0, kTile / 2, {{0, top}, {1, bottom}}));
+        f.stroke(edge, 4);
+        return f;
+    };
+    Shape slot;
+    slot.rect(-kTile / 2, -kTile / 2, kTile, kTile, 22).fill("#ffffff").stroke("#7d96bd", 4, {14, 10});
+
+    std::string slotFace = s.shape("slot_face", slot);
+    auto tile = [&](const std::string& name, const std::string& faceSym) {
+        Timeline c(2);
+        c.stopAt(1).stopAt(2);
+        c.add(faceSym).span(1, 1);
+        c.add(slotFace).span(2, 2);
+        c.add(txt).name("txt");
+        s.clip(name, c);
+    };
+    tile("shu", s.shape("shu_face", face("#fffaf0", "#ffeec4", "#e3b35e")));
+    tile("shu1", s.shape("shu1_face", face("#fff0f5", "#ffd3e2", "#e88aae")));
+}
+
+Layer& placeTile(Timeline& t, const std::string& name, double x, double y, const std::string& symbol) {
+    return t.add(symbol).name(name).at(x, y);
+}
+
+Layer& placeSlot(Timeline& t, const std::string& name, double x, double y) {
+    return t.add("shu").name(name).at(x, y).frame(2);
+}
+
+// ---- narration ---------------------------------------------------------------------------
+
+std::string narration(Screen& s, Generator& g, const std::string& symbol, const std::string& text) {
+    return g.speech(s, symbol, text);
+}
+
+}  // namespace gen::kit
