@@ -32,7 +32,7 @@ void BM_FrameAtRest(benchmark::State& state) {
         }
     }
     state.counters["frames_drawn"] = double(drawn);
-    state.counters["nodes"] = double(state.range(0) * 3 + 6);
+    state.counters["tiles"] = double(state.range(0));
 }
 BENCHMARK(BM_FrameAtRest)->Arg(10)->Arg(40)->Arg(200)->Unit(benchmark::kMicrosecond);
 
