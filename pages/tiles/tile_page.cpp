@@ -1,0 +1,101 @@
+#include "pages/tiles/tile_page.h"
+
+#include <charconv>
+#include <deque>
+
+#include "runtime/stage.h"
+
+namespace tiles {
+
+namespace {
+
+std::deque<TileRow>& addedRows() {
+    static std::deque<TileRow> rows;
+    return rows;
+}
+
+}  // namespace
+
+std::optional<PageId> pageIdOf(const std::string& path) {
+    const std::string marker = "lession";
+    size_t at = path.rfind(marker);
+    size_t slash = path.rfind('/');
+    if (at == std::string::npos || slash == std::string::npos || slash < at) return std::nullopt;
+    const char* first = path.data() + at + marker.size();
+    const char* last = path.data() + slash;
+    int lesson = 0;
+    auto [end, ec] = std::from_chars(first, last, lesson);
+    if (ec != std::errc() || end != last || slash + 1 >= path.size()) return std::nullopt;
+    return PageId{lesson, path.substr(slash + 1)};
+}
+
+std::optional<shell::PageKind> pageKindOf(const std::string& page) {
+    if (page == "tiandi1") return shell::PageKind::Exercise1;
+    if (page.rfind("tiandi", 0) == 0 && page.size() > 6) return shell::PageKind::Exercise;
+    if (page == "lian1") return shell::PageKind::Practice;
+    if (page == "ketang1") return shell::PageKind::Classroom1;
+    return std::nullopt;
+}
+
+void addPageRow(const TileRow& row) { addedRows().push_back(row); }
+
+const TileRow* findPageRow(int lesson, const std::string& page) {
+    for (const TileRow& r : addedRows())
+        if (r.lesson == lesson && r.page == page) return &r;
+    return findTilePage(lesson, page);
+}
+
+EngineConfig engineConfigOf(const TileRow& row) {
+    EngineConfig c;
+    c.labels = row.labels;
+    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), row.scale, true});
+    c.slots = row.slots;
+    if (row.judge == Judge::ExactRow) c.answers = {row.answer};
+    return c;
+}
+
+void TilePage::setup() {
+    const std::string& path = screen().path();
+    auto id = pageIdOf(path);
+    row_ = id ? findPageRow(id->lesson, id->page) : nullptr;
+    auto kind = id ? pageKindOf(id->page) : std::nullopt;
+    if (!row_ || !kind) {
+        trace(path + ": no tile page row for this screen; the page stays inert");
+        return;
+    }
+    shell::FrameOptions fo;
+    fo.kind = *kind;
+    fo.pageButtons = row_->wired;
+    fo.restart = *kind == shell::PageKind::Practice ? shell::RestartForm::Reload : shell::RestartForm::Local;
+    fo.answer = shell::AnswerForm::Judged;
+    fo.onRestart = [this] { restartF(); };
+    fo.onJudge = [this] { panduan(); };
+    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
+    engine_ = std::make_unique<TileEngine>(*this, engineConfigOf(*row_));
+    shell::FeedbackOptions fb;
+    fb.unlock = [this] { frame_->unlockAnswer(); };
+    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
+    if (row_->judge == Judge::Sum) sum_ = std::make_unique<SumJudge>(*this);
+
+    frame_->setup();
+    engine_->setup();
+    feedback_->setup();
+    for (int k = 0; k < engine_->aNum; ++k)
+        if (auto t = engine_->tile(k); t && t->symbolName() != symbolOf(*row_, k))
+            trace(path + ": tile a" + std::to_string(k) + " is an instance of '" + t->symbolName() +
+                  "', its row names '" + symbolOf(*row_, k) + "'");
+}
+
+void TilePage::panduan() {
+    if (!engine_) return;
+    frame_->lockAnswer();
+    bool right = sum_ ? sum_->jisuan("sa", engine_->sArrNum) : engine_->jisuan();
+    if (right) feedback_->duiFun();
+    else feedback_->cuoFun();
+}
+
+void TilePage::restartF() {
+    if (engine_) engine_->restartF();
+}
+
+}  // namespace tiles
