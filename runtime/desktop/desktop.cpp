@@ -42,6 +42,12 @@ void desktopSize(SDL_Window* w, int& width, int& height) {
 
 Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Every pixel is drawn by cairo on the CPU; the renderer only shows one texture of output size.
+    // The software renderer does that with a plain copy and starts in a fraction of the time a GL
+    // context takes (hundreds of ms with software GL). SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("cannot open the display: ") + SDL_GetError();
         return;
