@@ -55,6 +55,7 @@ public:
     void applyFullScreen(bool full);
     bool presenting() const { return renderer_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
     void startClock();

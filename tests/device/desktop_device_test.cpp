@@ -1,0 +1,120 @@
+// The desktop backend on a real display and a real audio device (built with
+// COURSEWARE_DEVICE_TESTS=ON; run where a display server, and for sound an audio device, exist).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/desktop/audio_sdl.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/render/letterbox.h"
+#include "runtime/stage.h"
+#include "tests/runtime/temp_content.h"
+
+namespace {
+
+// A 1920 x 1080 stage: red on the left half, blue on the right half.
+const char* kHalves = R"({"format":"courseware-screen/1","timeline":{"frames":1,"layers":[
+  {"symbol":"left"},{"symbol":"right"}]},"library":{
+  "left":{"kind":"shape","items":[{"rect":[0,0,960,1080],"fill":"#ff0000"}]},
+  "right":{"kind":"shape","items":[{"rect":[960,0,960,1080],"fill":"#0000ff"}]}}})";
+
+Uint32 pixelAt(SDL_Renderer* r, int x, int y) {
+    SDL_Rect one{x, y, 1, 1};
+    Uint32 px = 0;
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px & 0xffffff;
+}
+
+TEST(DesktopDevice, FullScreenWindowShowsTheStageLetterboxedAtDeviceResolution) {
+    testing_support::TempContent dir;
+    dir.write("start.json", kHalves);
+    rt::Stage stage(dir.root());
+    rt::DesktopOptions opt;
+    opt.audio = false;
+    rt::Desktop desk(stage, opt);
+    ASSERT_TRUE(desk.ok()) << desk.error();
+    ASSERT_TRUE(desk.presenting());
+    ASSERT_TRUE(stage.startScreen("start"));
+    for (int i = 0; i < 10; ++i) desk.step(20);  // let the window settle at its full-screen size
+
+    SDL_DisplayMode m{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(desk.sdlWindow()), &m), 0);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
+    SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+    EXPECT_EQ(ww, m.w);
+    EXPECT_EQ(wh, m.h);
+    EXPECT_GE(ow, ww);  // device pixels: at least one per window unit
+
+    rt::Letterbox lb = rt::letterbox(1920, 1080, ow, oh);
+    rt::Point l = lb.toWindow({480, 540}), r = lb.toWindow({1440, 540});
+    EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(l.x), int(l.y)), 0xff0000u);
+    EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(r.x), int(r.y)), 0x0000ffu);
+    if (lb.offY >= 2) {
+        EXPECT_EQ(pixelAt(desk.sdlRenderer(), ow / 2, int(lb.offY / 2)), 0x000000u);
+    }
+    if (lb.offX >= 2) {
+        EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(lb.offX / 2), oh / 2), 0x000000u);
+    }
+}
+
+TEST(DesktopDevice, NormalWindowIsTwoThirdsOfTheDesktopAndFullScreenReturns) {
+    rt::Stage stage("/nonexistent");
+    rt::DesktopOptions opt;
+    opt.audio = false;
+    rt::Desktop desk(stage, opt);
+    ASSERT_TRUE(desk.ok()) << desk.error();
+    SDL_DisplayMode m{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(desk.sdlWindow()), &m), 0);
+    stage.window().setFullScreen(false);
+    for (int i = 0; i < 10; ++i) desk.step(20);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
+    EXPECT_EQ(ww, m.w * 2 / 3);
+    EXPECT_EQ(wh, m.h * 2 / 3);
+    stage.window().setFullScreen(true);
+    for (int i = 0; i < 10; ++i) desk.step(20);
+    SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
+    EXPECT_EQ(ww, m.w);
+    EXPECT_EQ(wh, m.h);
+}
+
+std::shared_ptr<rt::SoundData> tone(double ms) {
+    auto d = std::make_shared<rt::SoundData>();
+    d->rate = 22050;
+    std::size_t n = std::size_t(ms * d->rate / 1000.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        int v = (i / 25) % 2 ? 3000 : -3000;  // a quiet square wave
+        d->pcm.push_back(static_cast<unsigned char>(v & 0xff));
+        d->pcm.push_back(static_cast<unsigned char>((v >> 8) & 0xff));
+    }
+    d->durationMs = ms;
+    d->fileBytes = rt::wavFileBytes(*d);
+    return d;
+}
+
+TEST(DesktopDevice, RealAudioEndsNaturallyOnceAndStopsSilently) {
+    std::string why;
+    auto audio = rt::SdlAudio::open(&why);
+    if (!audio) GTEST_SKIP() << why;
+    auto ends = std::make_shared<int>(0);
+    auto played = std::make_shared<rt::Channel>(*audio, "tone", tone(150));
+    played->onEnd({nullptr, "end"}, [ends] { ++*ends; });
+    auto stopped = std::make_shared<rt::Channel>(*audio, "tone", tone(150));
+    auto stoppedEnds = std::make_shared<int>(0);
+    stopped->onEnd({nullptr, "end"}, [stoppedEnds] { ++*stoppedEnds; });
+    ASSERT_TRUE(audio->start(played, 0));
+    ASSERT_TRUE(audio->start(stopped, 0));
+    stopped->stop();
+    for (int i = 0; i < 300 && *ends == 0; ++i) {
+        audio->poll(0);
+        SDL_Delay(10);
+    }
+    for (int i = 0; i < 5; ++i) audio->poll(0);
+    EXPECT_EQ(*ends, 1);
+    EXPECT_EQ(*stoppedEnds, 0);
+}
+
+}  // namespace
