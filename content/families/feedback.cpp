@@ -29,8 +29,9 @@ Shape face(double r, int mood, const std::string& fill) {
         f.path("M " + fmt(-r * 0.42) + " " + fmt(r * 0.2) + " Q 0 " + fmt(r * 0.72) + " " + fmt(r * 0.42) + " " + fmt(r * 0.2))
             .stroke(c::navy, r * 0.09);
     } else {
-        f.path("M " + fmt(-r * 0.25) + " " + fmt(r * 0.38) + " Q " + fmt(r * 0.05) + " " + fmt(r * 0.28) + " " + fmt(r * 0.3) + " " +
-               fmt(r * 0.4))
+        // a small, lopsided "hmm" smile
+        f.path("M " + fmt(-r * 0.26) + " " + fmt(r * 0.36) + " Q " + fmt(r * 0.02) + " " + fmt(r * 0.46) + " " + fmt(r * 0.3) + " " +
+               fmt(r * 0.28))
             .stroke(c::navy, r * 0.08);
     }
     return f;
@@ -87,15 +88,16 @@ void rightAnswer(Generator& g, int n) {
     f.key(Key(45).y(kCy - 112).tween());
     f.key(Key(53).y(kCy - 100));
 
-    Layer& t = m.add(kit::text(s, "cheer", ch.text, 110, kit::darker(ch.colour, 0.1), true, 800)).noMouse();
+    Layer& t = m.add(kit::text(s, "cheer", ch.text, 110, kit::darker(ch.colour, 0.3), true, 800)).noMouse();
     popIn(t, kCx, kCy + 150, 10, 9);
 
     // Stars burst out from the face and twinkle at the panel's edge.
     const int kStars = 10;
     for (int i = 0; i < kStars; ++i) {
         double a = (i * 36.0 + (n * 11) % 36) * M_PI / 180;
-        double rx = 400 + (i % 3) * 30, ry = 230 + (i % 2) * 30;
-        double ex = kCx + rx * std::cos(a), ey = kCy - 40 + ry * std::sin(a);
+        // round the panel's edge, clear of the face and the cheer
+        double rx = 470 + (i % 3) * 20, ry = 285 + (i % 2) * 20;
+        double ex = kCx + rx * std::cos(a), ey = kCy + ry * std::sin(a);
         int start = 4 + (i % 4) * 2;
         std::string sym = s.shape(i % 2 ? "star_small" : "star_big", kit::star(0, 0, i % 2 ? 26 : 38, i % 3 ? c::yellow : "#ffb84d", "#f0a818"));
         Layer& l = m.add(sym).noMouse();
@@ -153,10 +155,10 @@ void wrongAnswer(Generator& g, int n) {
         heart.key(Key(70).tween()).key(Key(W).alpha(0));
     }
     Layer& t = w.add(kit::text(s, "think_again", "再想一想", 96, kit::darker(edge, 0.2), true, 700));
-    t.key(Key(1).at(0, 130).alpha(0).tween()).key(Key(10).alpha(0).tween()).key(Key(18).alpha(1).tween()).key(Key(70).tween()).key(Key(W).alpha(0));
+    t.key(Key(1).at(0, n == 2 ? 95 : 130).alpha(0).tween()).key(Key(10).alpha(0).tween()).key(Key(18).alpha(1).tween()).key(Key(70).tween()).key(Key(W).alpha(0));
     if (n == 2) {
         Layer& t2 = w.add(kit::text(s, "cheer_up", "加油！", 56, kit::colour::ink, true, 400));
-        t2.key(Key(1).at(0, 220).alpha(0).tween()).key(Key(24).alpha(0).tween()).key(Key(32).alpha(1).tween()).key(Key(70).tween()).key(Key(W).alpha(0));
+        t2.key(Key(1).at(0, 205).alpha(0).tween()).key(Key(24).alpha(0).tween()).key(Key(32).alpha(1).tween()).key(Key(70).tween()).key(Key(W).alpha(0));
     }
     m.add(s.clip("wrong_clip", w, "wrong")).name("wrong").noMouse().at(kCx, kCy);
     g.write(s);

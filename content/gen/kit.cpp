@@ -134,9 +134,9 @@ std::string gradientBackground(Screen& s, const std::string& name, const std::st
 std::string skyBackground(Screen& s, const std::string& name) {
     Shape b;
     b.rect(0, 0, kStageW, kStageH).fill(Paint::linear(0, 0, 0, kStageH, {{0, colour::sky}, {0.62, colour::skyCream}, {1, colour::skyCream}}));
-    b.append(cloud(430, 150, 230, "#ffffffb0"));
-    b.append(cloud(1330, 120, 180, "#ffffff99"));
-    b.append(cloud(1010, 230, 140, "#ffffff80"));
+    // Clouds keep clear of the title band along the top.
+    b.append(cloud(250, 330, 220, "#ffffff99"));
+    b.append(cloud(1690, 300, 190, "#ffffff88"));
     b.ellipse(360, 1160, 760, 230).fill("#e4f4d4");
     b.ellipse(1560, 1190, 820, 250).fill("#dcefcb");
     return s.shape(name, b);
@@ -182,15 +182,15 @@ Shape iconCheck(double r, const std::string& ink) {
 
 Shape iconSpeaker(double r, const std::string& ink) {
     Shape s;
-    s.rect(-0.46 * r, -0.17 * r, 0.2 * r, 0.34 * r, 0.04 * r).fill(ink);
-    s.poly({-0.3 * r, -0.17 * r, 0.02 * r, -0.42 * r, 0.02 * r, 0.42 * r, -0.3 * r, 0.17 * r}).fill(ink).stroke(ink, 0.05 * r);
+    s.rect(-0.44 * r, -0.19 * r, 0.26 * r, 0.38 * r, 0.05 * r).fill(ink);
+    s.poly({-0.22 * r, -0.19 * r, 0.1 * r, -0.44 * r, 0.1 * r, 0.44 * r, -0.22 * r, 0.19 * r}).fill(ink).stroke(ink, 0.06 * r);
     return s;
 }
 
 Shape iconSpeakerWaves(double r, const std::string& ink) {
     Shape s = iconSpeaker(r, ink);
-    s.path(arcPath(0.04 * r, 0, 0.2 * r, -50, 50)).stroke(ink, 0.08 * r);
-    s.path(arcPath(0.04 * r, 0, 0.38 * r, -50, 50)).stroke(ink, 0.08 * r);
+    s.path(arcPath(0.12 * r, 0, 0.2 * r, -50, 50)).stroke(ink, 0.08 * r);
+    s.path(arcPath(0.12 * r, 0, 0.38 * r, -50, 50)).stroke(ink, 0.08 * r);
     return s;
 }
 
@@ -287,6 +287,7 @@ void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
     // The speaker: frame 1 at rest, frame 2 with sound waves.
     Shape rest = disc(titleBtnR, o.accent);
     rest.append(iconSpeaker(titleBtnR, colour::white));
+    rest.path(arcPath(0.12 * titleBtnR, 0, 0.2 * titleBtnR, -50, 50)).stroke("#ffffff80", 0.08 * titleBtnR);
     Shape talk = disc(titleBtnR * 1.04, lighter(o.accent, 0.1));
     talk.append(iconSpeakerWaves(titleBtnR * 1.04, colour::white));
     Timeline speaker(2);
