@@ -1,5 +1,6 @@
 // The feedback overlay on fixture pages, with fixture movies of known lengths:
-// dui1 4 frames, dui2 5, dui3 6, dui4 1; cuo1 90 (with a `wrong` clip of 82), cuo2 3.
+// dui1 4 frames, dui2 5, dui3 6 (its sound `ding` outlasts it), dui4 1; cuo1 90 (with a `wrong`
+// clip of 82), cuo2 3.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -144,7 +145,8 @@ TEST_F(FeedbackTest, TheOverlayIsThePagesTopmostChildAndGoesAtItsLastFrame) {
             ++ticks;
         }
         EXPECT_EQ(ticks, std::max(1, c.frames - 1));
-        EXPECT_EQ(l->screen(), nullptr);  // unloaded
+        EXPECT_EQ(l->screen(), nullptr);  // unloaded with a full stop: its sound ends with it
+        EXPECT_FALSE(dd.playing("ding"));
         EXPECT_FALSE(p.frame->answerLocked());
         EXPECT_EQ(p.overlay->active(), 0);
         EXPECT_EQ(dd.overlay(), "none");
@@ -222,12 +224,15 @@ TEST_F(FeedbackTest, LeavingDuringAnOverlayEndsItWithThePage) {
     ASSERT_TRUE(tickUntil(d, [&] { return d.overlay() == "dui"; }));
     auto l = p.overlay->ld;
     auto movie = l->screen();
+    ASSERT_TRUE(d.playing("ding"));
     ASSERT_TRUE(d.click("_back"));
     EXPECT_EQ(d.overlay(), "dui");  // plays on until the menu has loaded
     EXPECT_TRUE(movie->alive());
+    EXPECT_TRUE(d.playing("ding"));
     d.tickOnce();
     EXPECT_EQ(d.currentScreen()->path(), "menu/lession1/caidan");
     EXPECT_FALSE(movie->alive());
+    EXPECT_FALSE(d.playing("ding"));
     EXPECT_EQ(l->screen(), nullptr);
 }
 
