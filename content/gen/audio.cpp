@@ -201,6 +201,38 @@ pid_t spawnSpeech(const std::string& program, const fs::path& out, const std::st
 
 }  // namespace
 
+std::string speakable(const std::string& text) {
+    static const std::pair<const char*, const char*> words[] = {
+        {"＋", "加"}, {"+", "加"}, {"－", "减"}, {"-", "减"}, {"＝", "等于"}, {"=", "等于"}, {"＞", "大于"},
+        {">", "大于"}, {"＜", "小于"}, {"<", "小于"}, {"～", "到"}, {"~", "到"}, {"×", "乘"}, {"÷", "除以"},
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [sign, word] : words) {
+            size_t n = std::strlen(sign);
+            if (text.compare(i, n, sign) == 0) {
+                out += word;
+                i += n;
+                replaced = true;
+                break;
+            }
+        }
+        if (replaced) continue;
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        len = std::min(len, text.size() - i);
+        unsigned cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        // pictures, their variation selectors and joiners are not read out
+        bool picture = (cp >= 0x1f000 && cp <= 0x1faff) || (cp >= 0x2600 && cp <= 0x27bf) || cp == 0xfe0f || cp == 0x200d ||
+                       cp == 0x2b50 || cp == 0x23f0;
+        if (!picture) out.append(text, i, len);
+        i += len;
+    }
+    return out;
+}
+
 bool speechUpToDate(const fs::path& wav, const std::string& text) {
     std::error_code ec;
     return fs::is_regular_file(wav, ec) && fs::file_size(wav, ec) > 44 && fs::is_regular_file(sidecar(wav), ec) &&

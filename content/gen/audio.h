@@ -58,6 +58,10 @@ private:
     int made_ = 0, cached_ = 0;
 };
 
+// The text as it should be read aloud: number-sentence signs and ranges become words
+// ("3+2=5" -> "3加2等于5", "1～5" -> "1到5"), pictures (emoji) are left out.
+std::string speakable(const std::string& text);
+
 // True when `wav` and its sidecar say `text` was spoken into it.
 bool speechUpToDate(const std::filesystem::path& wav, const std::string& text);
 

@@ -52,7 +52,7 @@ std::string Generator::effect(Screen& s, const std::string& symbol, const std::s
 std::string Generator::speech(Screen& s, const std::string& symbol, const std::string& text) {
     std::string file = s.baseName() + "." + symbol + ".wav";
     fs::path wav = out_ / fs::path(s.path()).parent_path() / file;
-    speech_.request(wav, text);
+    speech_.request(wav, audio::speakable(text));
     return s.sound(symbol, file);
 }
 

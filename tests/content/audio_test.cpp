@@ -143,3 +143,16 @@ TEST(Speech, FailureGivesAPlaceholderAndAWarning) {
         fs::remove_all(d);
     }
 }
+
+TEST(Speech, SignsAreReadAsWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3+2=5", "3加2等于5"},
+        {"5－1＝4", "5减1等于4"},
+        {"1～5的认识", "1到5的认识"},
+        {"7>6，6<7", "7大于6，6小于7"},
+        {"数一数🍎有几个？", "数一数有几个？"},
+        {"⭐️真棒", "真棒"},
+        {"第几", "第几"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(speakable(in), out) << in;
+}
