@@ -1,5 +1,6 @@
-// courseware [--content DIR] [--windowed] [--quit-after MS]
+// courseware [--content DIR] [--windowed] [--quit-after MS] [--startup-time]
 // Opens the window, starts the screen "start" from the content folder and runs until quit.
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -16,18 +17,20 @@ namespace {
 
 int usage(const char* why) {
     if (why) std::cerr << "courseware: " << why << '\n';
-    std::cerr << "usage: courseware [--content DIR] [--windowed] [--quit-after MS]\n"
+    std::cerr << "usage: courseware [--content DIR] [--windowed] [--quit-after MS] [--startup-time]\n"
                  "  --content DIR    the content folder (default " COURSEWARE_CONTENT_DIR ")\n"
                  "  --windowed       start in a normal window instead of full screen\n"
-                 "  --quit-after MS  end by itself after MS milliseconds (for smoke runs)\n";
+                 "  --quit-after MS  end by itself after MS milliseconds (for smoke runs)\n"
+                 "  --startup-time   say how long it took until the first frame was shown\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    auto started = std::chrono::steady_clock::now();
     std::string content = COURSEWARE_CONTENT_DIR;
-    bool windowed = false;
+    bool windowed = false, startupTime = false;
     double quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--windowed") {
             windowed = true;
+        } else if (a == "--startup-time") {
+            startupTime = true;
         } else if (a == "-h" || a == "--help") {
             usage(nullptr);
             return 0;
@@ -65,6 +70,11 @@ int main(int argc, char** argv) {
     if (!stage.startScreen("start")) {
         std::cerr << "courseware: the screen \"start\" did not load from " << content << '\n';
         return 1;
+    }
+    desktop.drawIfChanged();  // the first frame, before any tick
+    if (startupTime) {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::cerr << "courseware: first frame shown " << ms << " ms after start\n";
     }
     desktop.run(quitAfter);
     return 0;
