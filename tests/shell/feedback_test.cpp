@@ -292,3 +292,32 @@ TEST_F(FeedbackTest, Variants) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generated feedback movies keep the overlay's contract: they play to a last frame, and the
+// wrong-answer movies carry a `wrong` clip that leaves at its frame 82.
+TEST(RealFeedbackMovies, PlayToTheirLastFrameAndTheWrongClipLeaves) {
+    fixture::registerAll();
+    if (!fixture::haveContent()) GTEST_SKIP() << "no generated content in " << fixture::contentRoot();
+    for (const char* path : {"menu/dui1", "menu/dui2", "menu/dui3", "menu/dui4", "menu/cuo1", "menu/cuo2"}) {
+        SCOPED_TRACE(path);
+        Driver d{fixture::contentRoot()};
+        ASSERT_TRUE(d.startScreen(path));
+        auto movie = d.stage().mainScreen()->root();
+        bool wrongMovie = std::string(path).find("cuo") != std::string::npos;
+        std::shared_ptr<rt::Clip> w;
+        for (auto& ch : movie->children())
+            if (ch->symbolName().size() && ch->kind() == rt::Node::Kind::Clip && ch->name() == "wrong")
+                w = std::static_pointer_cast<rt::Clip>(ch);
+        if (wrongMovie) {
+            ASSERT_NE(w, nullptr) << "no wrong clip on the main timeline";
+            EXPECT_EQ(w->totalFrames(), 82);
+            ASSERT_TRUE(tickUntil(d, [&] { return w->currentFrame() == 82; }, 200));
+            EXPECT_EQ(w->parent(), nullptr);
+        }
+        EXPECT_TRUE(tickUntil(d, [&] { return movie->currentFrame() == movie->totalFrames(); }, 400));
+    }
+}
+
+}  // namespace
