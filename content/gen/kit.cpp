@@ -107,6 +107,42 @@ std::string emoji(Screen& s, const std::string& e, double size) {
     return s.text(name, t);
 }
 
+std::pair<double, double> pictureGroupSize(int count, double size, int perRow) {
+    size = std::min(size, 100.0);
+    perRow = std::max(1, perRow);
+    int cols = std::min(count, perRow), rows = (count + perRow - 1) / perRow;
+    double step = size * 1.15;
+    return {std::max(0, cols) * step, std::max(0, rows) * step};
+}
+
+std::string pictureGroup(Screen& s, const std::string& e, int count, double size, int perRow) {
+    size = std::min(size, 100.0);
+    perRow = std::max(1, perRow);
+    std::string name = "group_" + codepointsHex(e) + "_" + std::to_string(count) + "_" + fmt(size) + "_" + std::to_string(perRow);
+    if (s.has(name)) return name;
+    std::string pic = emoji(s, e, size);
+    auto [w, h] = pictureGroupSize(count, size, perRow);
+    double step = size * 1.15;
+    Timeline t(1);
+    for (int i = 0; i < count; ++i) {
+        int row = i / perRow, col = i % perRow;
+        int inRow = std::min(perRow, count - row * perRow);
+        double rowW = inRow * step;
+        t.add(pic).at(-rowW / 2 + step * (col + 0.5), -h / 2 + step * (row + 0.5));
+    }
+    (void)w;
+    return s.clip(name, t);
+}
+
+std::string sign(Screen& s, const std::string& str) {
+    std::string shown = str == "-" ? "−" : str;  // a true minus sign, as wide as the plus
+    return text(s, "sign_" + codepointsHex(str), shown, 72, colour::navy, true, 90);
+}
+
+std::string board(Screen& s, const std::string& name, double w, double h, const std::string& fill, const std::string& border) {
+    return s.shape(name, panel(w, h, fill, 36, border));
+}
+
 // ---- shapes ------------------------------------------------------------------------------
 
 Shape cloud(double cx, double cy, double w, const std::string& fill) {

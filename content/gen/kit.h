@@ -4,6 +4,7 @@
 // narration. Page families use these so that one change of style reaches every page.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/gen/generator.h"
@@ -68,6 +69,17 @@ std::string instruction(Screen& s, const std::string& name, const std::string& s
 // A colour emoji picture, `size` px (at most 100), centred on its registration point. The symbol
 // is named after the emoji and size, so asking twice gives the same symbol.
 std::string emoji(Screen& s, const std::string& e, double size = 96);
+
+// A counting group: `count` copies of an emoji in rows of at most `perRow`, packed close so that
+// separate groups read apart; centred on its registration point. Symbol named after its content.
+std::string pictureGroup(Screen& s, const std::string& e, int count, double size = 80, int perRow = 5);
+// The width and height pictureGroup() takes for the same arguments.
+std::pair<double, double> pictureGroupSize(int count, double size = 80, int perRow = 5);
+// A sign of a number sentence ("+", "-", "=", ">", "<"), bold 72 px like the tile numbers.
+std::string sign(Screen& s, const std::string& sign);
+// A pastel board (rounded panel with a soft shadow) of w x h centred on its registration point.
+std::string board(Screen& s, const std::string& name, double w, double h, const std::string& fill = colour::cream,
+                  const std::string& border = "#ffffff");
 
 // ---- shapes ------------------------------------------------------------------------------
 // A full-stage sky-to-cream gradient with soft hills and a few clouds, as a shape symbol.

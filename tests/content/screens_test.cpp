@@ -226,3 +226,30 @@ TEST_F(Screens, KitPageFrameTilesAndSlots) {
     }
     fs::remove_all(root);
 }
+
+TEST(Kit, PictureGroupsHoldTheirCountInsideTheirSize) {
+    struct Case {
+        int count, perRow;
+        double size;
+        int rows;
+    };
+    for (const Case c : {Case{1, 5, 80, 1}, Case{5, 5, 80, 1}, Case{7, 5, 80, 2}, Case{10, 5, 100, 2}, Case{3, 1, 60, 3}}) {
+        gen::Screen s("x");
+        std::string g = gen::kit::pictureGroup(s, "🍎", c.count, c.size, c.perRow);
+        auto lib = s.toJson()["library"];
+        const auto& layers = lib[g]["timeline"]["layers"];
+        ASSERT_EQ(int(layers.size()), c.count) << c.count;
+        auto [w, h] = gen::kit::pictureGroupSize(c.count, c.size, c.perRow);
+        EXPECT_NEAR(h, c.rows * c.size * 1.15, 1e-9) << c.count;
+        std::set<double> ys;
+        for (const auto& l : layers) {
+            double x = l["keys"][0]["x"].get<double>(), y = l["keys"][0]["y"].get<double>();
+            EXPECT_LE(std::abs(x) + c.size / 2, w / 2 + 1) << c.count;
+            EXPECT_LE(std::abs(y) + c.size / 2, h / 2 + 1) << c.count;
+            ys.insert(y);
+        }
+        EXPECT_EQ(int(ys.size()), c.rows) << c.count;
+        // asked again, the same symbol
+        EXPECT_EQ(gen::kit::pictureGroup(s, "🍎", c.count, c.size, c.perRow), g);
+    }
+}
