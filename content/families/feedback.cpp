@@ -88,8 +88,6 @@ void rightAnswer(Generator& g, int n) {
     f.key(Key(45).y(kCy - 112).tween());
     f.key(Key(53).y(kCy - 100));
 
-    Layer& t = m.add(kit::text(s, "cheer", ch.text, 110, kit::darker(ch.colour, 0.3), true, 800)).noMouse();
-    popIn(t, kCx, kCy + 150, 10, 9);
 
     // Stars burst out from the face and twinkle at the panel's edge.
     const int kStars = 10;
@@ -118,6 +116,9 @@ void rightAnswer(Generator& g, int n) {
         l.key(Key(18).y(kCy - 60).alpha(1).tween());
         l.key(Key(F).y(kCy - 140).rotation(side * 10));
     }
+    // The cheer on top, always readable.
+    Layer& t = m.add(kit::text(s, "cheer", ch.text, 110, kit::darker(ch.colour, 0.3), true, 800)).noMouse();
+    popIn(t, kCx, kCy + 150, 10, 9);
     g.write(s);
 }
 
