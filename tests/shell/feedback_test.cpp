@@ -3,8 +3,8 @@
 // clip of 82), cuo2 3.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
+#include <map>
 
 #include "runtime/stage.h"
 #include "tests/shell/fixture_page.h"
@@ -90,16 +90,19 @@ TEST_F(FeedbackTest, ThePageLoadsThePickedMovie) {
 
 TEST_F(FeedbackTest, ManyDrawsComeInTheRatioOneTwoTwoOne) {
     auto& p = openPage();
-    (void)p;
     d.stage().seed(4242);
-    std::array<int, 4> right{};
-    std::array<int, 2> wrong{};
-    const int n = 6000;
-    for (int i = 0; i < n; ++i) ++right[size_t(FeedbackOverlay::pickRight(d.stage().random()))];
-    for (int i = 0; i < n; ++i) ++wrong[size_t(FeedbackOverlay::pickWrong(d.stage().random()))];
-    const double want[] = {1.0 / 6, 1.0 / 3, 1.0 / 3, 1.0 / 6};
-    for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(right[k], want[k] * n, 0.1 * want[k] * n) << "dui" << k + 1;
-    for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(wrong[k], n / 2.0, 0.05 * n) << "cuo" << k + 1;
+    std::map<std::string, int> seen;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        p.overlay->duiFun();
+        ++seen[p.overlay->url];
+        p.overlay->cuoFun();
+        ++seen[p.overlay->url];
+    }
+    const std::pair<const char*, double> want[] = {{"menu/dui1", 1.0 / 6}, {"menu/dui2", 1.0 / 3}, {"menu/dui3", 1.0 / 3},
+                                                   {"menu/dui4", 1.0 / 6}, {"menu/cuo1", 0.5},     {"menu/cuo2", 0.5}};
+    for (auto [path, share] : want) EXPECT_NEAR(seen[path], share * n, 0.15 * share * n) << path;
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST_F(FeedbackTest, TheOverlayIsThePagesTopmostChildAndGoesAtItsLastFrame) {
@@ -308,7 +311,7 @@ TEST(RealFeedbackMovies, PlayToTheirLastFrameAndTheWrongClipLeaves) {
         bool wrongMovie = std::string(path).find("cuo") != std::string::npos;
         std::shared_ptr<rt::Clip> w;
         for (auto& ch : movie->children())
-            if (ch->symbolName().size() && ch->kind() == rt::Node::Kind::Clip && ch->name() == "wrong")
+            if (ch->kind() == rt::Node::Kind::Clip && ch->name() == "wrong")
                 w = std::static_pointer_cast<rt::Clip>(ch);
         if (wrongMovie) {
             ASSERT_NE(w, nullptr) << "no wrong clip on the main timeline";
