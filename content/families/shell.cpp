@@ -206,7 +206,7 @@ void menu(Generator& g) {
         std::string b = lessonButton(s, l, w, h, fill, accent);
         m.add(b).name("a" + std::to_string(l.number)).at(left + w / 2 + col * (w + gapX), top + h / 2 + row * (h + gapY));
     }
-    m.add(kit::roundButton(s, "btn_exit_menu", 48, c::coral, kit::iconBack)).name("_exit").at(1920 - kit::kMargin - 48 - 8, 176);
+    m.add(kit::roundButton(s, "btn_exit_menu", 48, c::coral, kit::iconBack)).name("_exit").at(1920 - kit::kMargin - 48 - 8, 188);
     kit::clickSound(s, g);
     g.write(s);
 }
