@@ -81,33 +81,20 @@ void Screen::runPendingSetups() {
 
 std::string Screen::uniqueName() { return "instance" + std::to_string(nextName_++); }
 
+// One shared definition per symbol, kept alive by the screen's parsed file.
+template <class T>
+std::shared_ptr<const T> Screen::shared(std::map<std::string, std::shared_ptr<const T>>& cache, const std::string& name,
+                                        const T& part) {
+    auto& slot = cache[name];
+    if (!slot) slot = std::shared_ptr<const T>(def_, &part);
+    return slot;
+}
+
 NodePtr Screen::instantiate(const SymbolDef& s) {
     NodePtr n;
     switch (s.kind) {
-        case SymbolDef::Clip: {
-            auto it = timelines_.find(s.name);
-            std::shared_ptr<const TimelineDef> tl;
-            if (it == timelines_.end()) {
-                tl = std::shared_ptr<const TimelineDef>(def_, &s.timeline);
-                timelines_[s.name] = tl;
-            } else {
-                tl = it->second;
-            }
-            n = makeClip(tl, &s);
-            break;
-        }
-        case SymbolDef::Shape: {
-            auto it = shapes_.find(s.name);
-            std::shared_ptr<const ShapeDef> sh;
-            if (it == shapes_.end()) {
-                sh = std::shared_ptr<const ShapeDef>(def_, &s.shape);
-                shapes_[s.name] = sh;
-            } else {
-                sh = it->second;
-            }
-            n = std::make_shared<ShapeNode>(sh);
-            break;
-        }
+        case SymbolDef::Clip: n = makeClip(shared(timelines_, s.name, s.timeline), &s); break;
+        case SymbolDef::Shape: n = std::make_shared<ShapeNode>(shared(shapes_, s.name, s.shape)); break;
         case SymbolDef::Button: {
             auto b = std::make_shared<Button>();
             auto state = [&](const std::string& name) -> NodePtr {

@@ -109,6 +109,9 @@ public:
 private:
     ClipPtr makeClip(std::shared_ptr<const TimelineDef> tl, const SymbolDef* sym);
     void attachBehaviour(const ClipPtr& clip, const std::string& name);
+    template <class T>
+    std::shared_ptr<const T> shared(std::map<std::string, std::shared_ptr<const T>>& cache, const std::string& name,
+                                    const T& part);
     Stage& stage_;
     std::shared_ptr<const ScreenDef> def_;
     std::map<std::string, std::shared_ptr<const TimelineDef>> timelines_;

@@ -114,16 +114,14 @@ bool Driver::centreOf(const std::string& path, rt::Point& p) const {
 bool Driver::press(const std::string& path) {
     rt::Point p;
     if (!centreOf(path, p)) return false;
-    stage_->pointerMove(p.x, p.y);
-    stage_->pointerPress(p.x, p.y);
+    pressAt(p.x, p.y);
     return true;
 }
 
 bool Driver::release(const std::string& path) {
     rt::Point p;
     if (!centreOf(path, p)) return false;
-    stage_->pointerMove(p.x, p.y);
-    stage_->pointerRelease(p.x, p.y);
+    releaseAt(p.x, p.y);
     return true;
 }
 
