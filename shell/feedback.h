@@ -15,7 +15,8 @@ struct FeedbackOptions {
     bool registerCom = true;
     // false: removal leaves the answer button alone (pages that never wire it).
     bool unlockOnRemove = true;
-    std::function<void()> unlock;       // releases the answer lock (PageFrame::unlockAnswer)
+    std::function<void()> unlock;       // releases the answer lock (PageFrame::unlockAnswer);
+                                        // unset: `da` is made clickable directly
     std::function<void()> afterRemove;  // an extra removal step of a page
 };
 
@@ -36,7 +37,8 @@ public:
     std::shared_ptr<rt::Loader> ld;  // the loader of the overlay last started
     std::string url;                 // the path last picked
     rt::ClipPtr mc;                  // the main timeline of the movie last loaded
-    int active() const;              // overlays on the page now (loading or playing)
+    int active() const;              // overlays on the page now (loading or playing); each is
+                                     // removed at its own last frame, or with the page
 
 private:
     void start(const std::string& path, const char* list);

@@ -59,7 +59,9 @@ class PageFrame {
 public:
     PageFrame(rt::Behaviour& page, FrameOptions opts);
     // The frame's part of the page's set-up: wires _back, page buttons, makes `sd`, starts
-    // `title_sond` on section entry pages, wires title_btn, restart and da.
+    // `title_sond` on section entry pages, wires title_btn, restart and da. Practice pages and
+    // classroom pages 2 also stop their own main timeline here. Missing controls give a
+    // diagnostic trace and stay unwired.
     void setup();
 
     // The page channel: every sound the page starts goes on a new channel that replaces it.
@@ -67,7 +69,7 @@ public:
     const std::shared_ptr<rt::Channel>& channel() const { return sc; }
     void stopChannel();
 
-    // The answer lock.
+    // The answer lock: `da` takes no pointer input while locked.
     void lockAnswer();
     void unlockAnswer();
     bool answerLocked() const;
