@@ -15,11 +15,13 @@ namespace tile_tests {
 
 inline const std::string fixtureRoot = std::string(FIXTURES_DIR) + "/tiles";
 
-// Starts the shell and opens a page of a lesson through the shell's own loading operations.
+// Starts the shell (once per driver) and opens a page of a lesson through the shell's own loading operations.
 inline bool openPage(driver::Driver& d, int lesson, const std::string& page) {
     app::registerAllBehaviours();
-    if (!d.startShell()) return false;
-    d.wait(2500);  // logo, then the cover
+    if (!d.stage().mainScreen()) {
+        if (!d.startShell()) return false;
+        d.wait(2500);  // logo, then the cover
+    }
     auto* sh = d.stage().mainScreen() ? d.stage().mainScreen()->behaviour() : nullptr;
     if (!sh) return false;
     sh->setField("lessionNum", lesson);
