@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/behaviours.h"
 #include "runtime/render/renderer.h"
 #include "runtime/stage.h"
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    app::registerAllBehaviours();
     rt::Stage stage(content);
     stage.setAudio(std::make_unique<rt::HeadlessAudio>());
     stage.setTraceSink([](const std::string& line) { std::cerr << "trace: " << line << "\n"; });

@@ -64,10 +64,10 @@ std::string logo(Screen& s) {
 
 // The corner badge: a star with the subject's name.
 std::string badge(Screen& s) {
-    Shape b = kit::star(0, 0, 62, c::yellow, "#f0a818");
+    Shape b = kit::star(0, 0, 46, c::yellow, "#f0a818");
     Timeline t(1);
     t.add(s.shape("badge_star", b));
-    t.add(kit::text(s, "badge_txt", "数学", 26, c::navy, true, 80)).at(0, 4);
+    t.add(kit::text(s, "badge_txt", "数学", 20, c::navy, true, 60)).at(0, 3);
     return s.clip("badge", t);
 }
 
@@ -93,9 +93,10 @@ void start(Generator& g) {
     Timeline& m = s.main();
     m.add(kit::skyBackground(s)).name("bg").noMouse();
     m.add(logo(s)).name("logo").at(960, 300);
-    m.add(badge(s)).name("jiaobiao").at(kit::kMargin + 62, kit::kMargin + 62);
     m.add(loader(s)).name("loaderMc").at(960, 560);
     const double r = 32, y = kit::kMargin + r;
+    // The badge lies above every screen, beside the window buttons, and lets the pointer through.
+    m.add(badge(s)).name("jiaobiao").at(1920 - kit::kMargin - r - 3 * 80 - 20, y).noMouse();
     m.add(kit::roundButton(s, "btn_normal", r, "#6f8fc4", kit::iconWindow)).name("_normal").at(1920 - kit::kMargin - r - 2 * 80, y);
     m.add(kit::roundButton(s, "btn_full", r, "#6f8fc4", kit::iconFullScreen)).name("_full").at(1920 - kit::kMargin - r - 80, y);
     m.add(kit::roundButton(s, "btn_exit", r, c::coral, kit::iconCross)).name("_exit").at(1920 - kit::kMargin - r, y);

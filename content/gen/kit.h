@@ -49,7 +49,7 @@ namespace frame {
 constexpr double backX = 104, backY = 104, backR = 56;
 constexpr double titleBtnX = 240, titleBtnY = 104, titleBtnR = 56;
 constexpr double titleTextX = 320;   // the page title starts here, left aligned, centred on backY
-constexpr double titleTextW = 1280;  // keeps clear of the shell's window buttons top right
+constexpr double titleTextW = 1200;  // keeps clear of the shell's badge and window buttons top right
 constexpr double restartX = 104, restartY = 976, restartR = 56;
 constexpr double daX = 1782, daY = 942, daR = 90;
 constexpr double pageY = 984, pageR = 48, pageStep = 128;

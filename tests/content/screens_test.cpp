@@ -85,7 +85,7 @@ TEST_F(Screens, StartStacksTheLoaderUnderTheWindowButtons) {
     auto d = load("start");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->behaviour, "Shell");
-    EXPECT_EQ(names(d->main), (std::vector<std::string>{"bg", "logo", "jiaobiao", "loaderMc", "_normal", "_full", "_exit"}));
+    EXPECT_EQ(names(d->main), (std::vector<std::string>{"bg", "logo", "loaderMc", "jiaobiao", "_normal", "_full", "_exit"}));
     for (const char* b : {"_normal", "_full", "_exit"}) EXPECT_EQ(kindOf(*d, b), int(rt::SymbolDef::Button)) << b;
     for (const char* c : {"logo", "jiaobiao", "loaderMc"}) EXPECT_EQ(kindOf(*d, c), int(rt::SymbolDef::Clip)) << c;
     EXPECT_GE(d->symbol(layer(d->main, "loaderMc")->symbol)->timeline.frames, 12);
