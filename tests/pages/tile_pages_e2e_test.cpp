@@ -95,17 +95,23 @@ TEST_P(TilePageE2E, PageButtonsBackAndRestartFollowThePageChain) {
     for (int g : row->wired) {
         ASSERT_TRUE(openPage(d, row->lesson, row->page));
         auto before = d.currentScreen();
+        d.takeTraces();
         ASSERT_TRUE(d.click("g" + std::to_string(g))) << "g" << g;
         d.wait(300);
-        EXPECT_EQ(currentPath(d), pathOf(row->lesson, "tiandi" + std::to_string(g))) << "g" << g;
+        std::string target = pathOf(row->lesson, "tiandi" + std::to_string(g));
+        EXPECT_TRUE(d.sawTrace(target)) << "g" << g << " asks the shell for " << target;
+        if (!generated(row->lesson, "tiandi" + std::to_string(g))) continue;  // a page of another family
+        EXPECT_EQ(currentPath(d), target) << "g" << g;
         EXPECT_NE(d.currentScreen(), before) << "g" << g;
     }
     for (int g : row->unwired) {
         ASSERT_TRUE(openPage(d, row->lesson, row->page));
         auto before = d.currentScreen();
+        d.takeTraces();
         ASSERT_TRUE(d.click("g" + std::to_string(g))) << "placed g" << g;
         d.wait(300);
         EXPECT_EQ(d.currentScreen(), before) << "unwired g" << g;
+        EXPECT_TRUE(d.takeTraces().empty()) << "unwired g" << g << " asks for nothing";
     }
     ASSERT_TRUE(openPage(d, row->lesson, row->page));
     d.click("_back");
@@ -154,7 +160,10 @@ TEST_F(SortPageE2E, OneBoxShort) {
 TEST_F(SortPageE2E, PageButtonAndBack) {
     d.click("g2");
     d.wait(300);
-    EXPECT_EQ(currentPath(d), "menu/lession15/tiandi2");
+    EXPECT_TRUE(d.sawTrace("menu/lession15/tiandi2"));
+    if (generated(15, "tiandi2")) {
+        EXPECT_EQ(currentPath(d), "menu/lession15/tiandi2");
+    }
     ASSERT_TRUE(openPage(d, 15, "tiandi1"));
     d.click("_back");
     d.wait(300);

@@ -3,6 +3,7 @@
 // its tiles the way a child does.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 
 #include "app/behaviours.h"
@@ -33,7 +34,10 @@ inline bool openPage(driver::Driver& d, int lesson, const std::string& page) {
     }
     for (int i = 0; i < 10 && d.loadPending(); ++i) d.tickOnce();
     auto cur = d.currentScreen();
-    return cur && cur->path() == "menu/lession" + std::to_string(lesson) + "/" + page;
+    bool ok = cur && cur->path() == "menu/lession" + std::to_string(lesson) + "/" + page;
+    if (!ok)
+        for (const auto& t : d.traces()) std::cerr << "trace: " << t << "\n";
+    return ok;
 }
 
 inline std::string currentPath(driver::Driver& d) {
