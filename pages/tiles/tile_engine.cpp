@@ -1,8 +1,7 @@
 #include "pages/tiles/tile_engine.h"
 
-#include <charconv>
-
 #include "runtime/stage.h"
+#include "shell/page_frame.h"
 
 namespace tiles {
 
@@ -26,16 +25,6 @@ bool setTxt(const rt::NodePtr& n, const std::string& text) {
     if (!t) return false;
     t->setText(text);
     return true;
-}
-
-int indexOfName(const std::string& name) {
-    if (name.size() < 2) return -1;
-    int v = -1;
-    const char* first = name.data() + 1;
-    const char* last = name.data() + name.size();
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || v < 0) return -1;
-    return v;
 }
 
 TileEngine::TileEngine(rt::Behaviour& page, EngineConfig cfg) : page_(page), cfg_(std::move(cfg)) {}
@@ -83,7 +72,7 @@ void TileEngine::setup() {
             continue;
         }
         t->on(rt::EventType::Press, page_.key("downF"), [this](rt::PointerEvent& e) {
-            if (e.currentTarget) downF(indexOfName(e.currentTarget->name()));
+            if (e.currentTarget) downF(shell::nameIndex(e.currentTarget->name()));
         });
         if (!setTxt(t, shuArr[size_t(k)])) page_.trace(where + ": source tile " + name + " has no text field txt");
     }

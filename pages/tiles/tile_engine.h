@@ -44,8 +44,6 @@ struct EngineConfig {
 // The text of a node's `txt` field (the node itself if it is a text field); "" when it has none.
 std::string txtOf(const rt::NodePtr& n);
 bool setTxt(const rt::NodePtr& n, const std::string& text);
-// The number after the first character of an instance name ("a12" -> 12); -1 when there is none.
-int indexOfName(const std::string& name);
 
 class TileEngine {
 public:
