@@ -1,0 +1,781 @@
+// The number-tile pages of lessons 10 to 18 (menu/lession<N>/<page>): one screen per row of the tile
+// page tables, its picture drawn from the row's own answer data so that the answer row answers it,
+// and the sort-and-count page of lesson 15.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/families/lessons.h"
+#include "content/gen/generator.h"
+#include "content/gen/kit.h"
+#include "pages/tiles/tables/tile_table.h"
+
+namespace {
+
+using namespace gen;
+namespace k = gen::kit;
+namespace c = gen::kit::colour;
+namespace f = gen::kit::frame;
+using tiles::Task;
+using tiles::TileRow;
+
+// ---- words -------------------------------------------------------------------------------
+
+std::string chineseNumber(int n) {
+    static const char* const digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (n < 0 || n > 99) return std::to_string(n);
+    if (n < 10) return digits[n];
+    std::string tens = n < 20 ? "十" : std::string(digits[n / 10]) + "十";
+    return tens + (n % 10 ? digits[n % 10] : "");
+}
+
+bool isPractice(const std::string& page) { return page.rfind("lian", 0) == 0; }
+bool isSectionEntry(const std::string& page) { return page == "tiandi1" || page == "lian1"; }
+std::string sectionName(const std::string& page) { return isPractice(page) ? "巩固" : "练习"; }
+
+// The pictures' things: pairs of one kind in two looks, for sums of two groups.
+const std::vector<std::pair<std::string, std::string>> kPairs = {
+    {"🍎", "🍏"}, {"🐟", "🐠"}, {"🌸", "🌼"}, {"🚗", "🚙"}, {"🐥", "🐦"}, {"🍓", "🍒"},
+};
+const std::vector<std::string> kThings = {"🍎", "🐟", "🐦", "🚗", "🎈", "🌸", "🐞", "⭐", "🍐"};
+const std::vector<std::vector<std::string>> kTriples = {
+    {"🍎", "🍐", "🍊"}, {"🐟", "🐠", "🐡"}, {"🌸", "🌼", "🌷"}, {"🚗", "🚙", "🚌"},
+};
+
+// ---- geometry ----------------------------------------------------------------------------
+
+struct Rect {
+    double x0, y0, x1, y1;
+    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool inside(double l, double t, double r, double b) const { return x0 >= l && y0 >= t && x1 <= r && y1 <= b; }
+};
+Rect centred(double cx, double cy, double w, double h) { return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2}; }
+
+std::string where(const TileRow& row) { return "lesson " + std::to_string(row.lesson) + " " + row.page; }
+
+int number(const TileRow& row, const std::string& s) {
+    try {
+        size_t used = 0;
+        int v = std::stoi(s, &used);
+        if (used == s.size() && v >= 0 && v <= 20) return v;
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error(where(row) + ": the picture needs a number 0..20 in the answer row, found \"" + s + "\"");
+}
+
+// ---- a page under construction -----------------------------------------------------------
+
+constexpr double kTop = 252;           // below the instruction line
+constexpr double kTrayBottom = 876;    // the tile tray's lower edge
+constexpr double kSignW = 60, kGap = 14;
+
+class Page {
+public:
+    Page(Generator& gen, const TileRow& r)
+        : g(gen), row(r), s("menu/lession" + std::to_string(r.lesson) + "/" + r.page), m(s.main()),
+          accent(c::accents[size_t((r.lesson - 1) % 6)]), slotScale(std::max(1.0, r.scale)) {}
+
+    Generator& g;
+    const TileRow& row;
+    Screen s;
+    Timeline& m;
+    std::string accent;
+    double slotScale;
+    double bottom = kTrayBottom;  // the task area's lower edge, set by the tray
+
+    double slotW() const { return k::kTile * slotScale; }
+
+    void slot(int i, double x, double y) {
+        if (i < 0 || i >= row.slots) throw std::runtime_error(where(row) + ": the picture places slot " + std::to_string(i) + " of " + std::to_string(row.slots));
+        m.add("shu").name("sa" + std::to_string(i)).at(x, y, slotScale).frame(2);
+        slots_.push_back(centred(x, y, slotW(), slotW()));
+        placed_.insert(i);
+    }
+    Layer& deco(const std::string& sym, double x, double y) { return m.add(sym).noMouse().at(x, y); }
+    void board(double cx, double cy, double w, double h, int tone) {
+        std::string fill = c::pastels[size_t(tone) % c::pastels.size()];
+        std::string name = "board_" + fmt(w) + "x" + fmt(h) + "_" + fill.substr(1);
+        deco(k::board(s, name, w, h, fill), cx, cy);
+        boards_.push_back(centred(cx, cy, w, h));
+    }
+    void sign(const std::string& str, double x, double y) { deco(k::sign(s, str), x, y); }
+    void numberText(const std::string& str, double x, double y) {
+        deco(k::text(s, "num_" + str, str, 72, c::navy, true, 130), x, y);
+    }
+    void caption(const std::string& str, double x, double y, const std::string& colour, double size = 32) {
+        deco(k::text(s, "cap" + std::to_string(++captions_), str, size, colour, true, std::max(120.0, size * 4)), x, y);
+    }
+    void noteBoard(const Rect& r) { boards_.push_back(r); }
+    void tile(int i, double x, double y) {
+        k::placeTile(m, "a" + std::to_string(i), x, y, tiles::symbolOf(row, i));
+        tiles_.push_back(centred(x, y, k::kTile, k::kTile));
+    }
+
+    // Slots that do not overlap and lie inside the content area, every slot placed once, the
+    // tiles and boards inside the content area: a layout that breaks this is an error.
+    void verify() const {
+        auto fail = [&](const std::string& what) { throw std::runtime_error(where(row) + ": " + what); };
+        if (int(placed_.size()) != row.slots || int(slots_.size()) != row.slots)
+            fail("the picture places " + std::to_string(slots_.size()) + " slots, the row has " + std::to_string(row.slots));
+        for (size_t i = 0; i < slots_.size(); ++i)
+            for (size_t j = i + 1; j < slots_.size(); ++j)
+                if (slots_[i].overlaps(slots_[j])) fail("answer slots " + std::to_string(i) + " and " + std::to_string(j) + " overlap");
+        auto inArea = [](const Rect& r) {
+            return r.inside(f::contentLeft, f::contentTop, f::contentRight, f::contentBottom);
+        };
+        for (const auto& r : slots_)
+            if (!inArea(r)) fail("an answer slot lies outside the content area");
+        for (const auto& r : tiles_)
+            if (!inArea(r)) fail("a tile lies outside the content area");
+        for (const auto& r : boards_)
+            if (!inArea(r)) fail("a board lies outside the content area");
+        // and clear of the check button, which reaches up into the content area's corner
+        auto clearOfCheck = [](const Rect& r) {
+            double nx = std::clamp(f::daX, r.x0, r.x1), ny = std::clamp(f::daY, r.y0, r.y1);
+            return std::hypot(nx - f::daX, ny - f::daY) > f::daR + 8;
+        };
+        for (const auto* set : {&slots_, &tiles_, &boards_})
+            for (const auto& r : *set)
+                if (!clearOfCheck(r)) fail("the page's art runs into the check button");
+    }
+
+private:
+    std::vector<Rect> slots_, tiles_, boards_;
+    std::set<int> placed_;
+    int captions_ = 0;
+};
+
+// ---- pictures ----------------------------------------------------------------------------
+
+// One group of a picture: `count` copies of `thing`, the last `crossed` of them crossed out.
+struct Group {
+    std::string thing;
+    int count = 0;
+    int crossed = 0;
+};
+
+// A group's clip at one emoji size, in rows of `perRow`, centred on its registration point.
+std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
+    if (gr.crossed <= 0) return k::pictureGroup(p.s, gr.thing, gr.count, size, perRow);
+    std::string pic = k::emoji(p.s, gr.thing, size);
+    std::string name = "crossed_" + pic + "_" + std::to_string(gr.count) + "_" + std::to_string(gr.crossed) + "_" + std::to_string(perRow);
+    if (p.s.has(name)) return name;
+    Shape cross;
+    double d = size * 0.34;
+    cross.poly({-d, -d, d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
+    cross.poly({d, -d, -d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
+    std::string crossSym = p.s.shape("cross_" + fmt(size), cross);
+    auto [w, h] = k::pictureGroupSize(gr.count, size, perRow);
+    double step = std::min(size, 100.0) * 1.15;
+    Timeline t(1);
+    for (int i = 0; i < gr.count; ++i) {
+        int r = i / perRow, col = i % perRow;
+        int inRow = std::min(perRow, gr.count - r * perRow);
+        double x = -inRow * step / 2 + step * (col + 0.5), y = -h / 2 + step * (r + 0.5);
+        bool out = i >= gr.count - gr.crossed;
+        if (out) {
+            t.add(pic).key(Key(0).at(x, y).alpha(0.55));
+            t.add(crossSym).at(x, y);
+        } else {
+            t.add(pic).at(x, y);
+        }
+    }
+    (void)w;
+    return p.s.clip(name, t);
+}
+
+struct Fit {
+    double size = 0;
+    std::vector<int> perRow;
+    std::vector<std::pair<double, double>> dims;
+    double width = 0, height = 0;
+};
+
+// The largest emoji size (at most maxSize) at which the groups, side by side with clear gaps, fit
+// in maxW x maxH, each group in rows of at most five; at that size each group takes as few rows as
+// the width allows.
+Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double maxSize = 96) {
+    auto gapAt = [&](double size) { return groups.size() > 1 ? std::max(36.0, size * 0.8) : 0.0; };
+    for (double size = maxSize; size >= 24; size -= 2) {
+        // each group's arrangements that fit the height, from the fewest rows on
+        std::vector<std::vector<std::pair<int, std::pair<double, double>>>> options;
+        bool ok = true;
+        for (const auto& gr : groups) {
+            std::vector<std::pair<int, std::pair<double, double>>> opts;
+            int lastPer = -1;
+            for (int rows = 1; rows <= std::max(1, gr.count); ++rows) {
+                int per = std::max(1, (gr.count + rows - 1) / rows);
+                if (per > 5 || per == lastPer) continue;
+                lastPer = per;
+                auto d = k::pictureGroupSize(gr.count, size, per);
+                if (d.second > maxH) break;
+                opts.push_back({per, d});
+            }
+            if (opts.empty()) {
+                ok = false;
+                break;
+            }
+            options.push_back(std::move(opts));
+        }
+        if (!ok) continue;
+        // start from the narrowest arrangement of each, then widen while the width allows
+        std::vector<size_t> pick;
+        double width = gapAt(size) * double(groups.size() - 1);
+        for (const auto& o : options) {
+            pick.push_back(o.size() - 1);
+            width += o.back().second.first;
+        }
+        if (width > maxW) continue;
+        for (size_t i = 0; i < options.size(); ++i)
+            while (pick[i] > 0) {
+                double wider = width - options[i][pick[i]].second.first + options[i][pick[i] - 1].second.first;
+                if (wider > maxW) break;
+                width = wider;
+                --pick[i];
+            }
+        Fit fit;
+        fit.size = size;
+        fit.width = width;
+        for (size_t i = 0; i < options.size(); ++i) {
+            fit.perRow.push_back(options[i][pick[i]].first);
+            fit.dims.push_back(options[i][pick[i]].second);
+            fit.height = std::max(fit.height, options[i][pick[i]].second.second);
+        }
+        return fit;
+    }
+    return {};
+}
+
+// The size at which every one of several pictures fits its room: so that pictures side by side
+// show their things alike.
+double commonSize(const std::vector<std::vector<Group>>& pictures, double maxW, double maxH, double maxSize) {
+    double size = maxSize;
+    for (const auto& pic : pictures) {
+        Fit fit = fitGroups(pic, maxW, maxH, maxSize);
+        if (fit.size > 0) size = std::min(size, fit.size);
+    }
+    return size;
+}
+
+// Places the groups side by side centred on (cx, cy) within maxW x maxH; returns each group's centre x.
+std::vector<double> placeGroups(Page& p, const std::vector<Group>& groups, double cx, double cy, double maxW, double maxH,
+                                double maxSize = 96) {
+    Fit fit = fitGroups(groups, maxW, maxH, maxSize);
+    if (fit.size <= 0)
+        throw std::runtime_error(where(p.row) + ": the picture's groups do not fit in " + fmt(maxW) + " x " + fmt(maxH));
+    double gap = groups.size() > 1 ? std::max(36.0, fit.size * 0.8) : 0;
+    double x = cx - fit.width / 2;
+    std::vector<double> centres;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        double w = fit.dims[i].first;
+        if (groups[i].count > 0) p.deco(groupClip(p, groups[i], fit.size, fit.perRow[i]), x + w / 2, cy);
+        centres.push_back(x + w / 2);
+        x += w + gap;
+    }
+    return centres;
+}
+
+// ---- number sentences --------------------------------------------------------------------
+
+struct Term {
+    enum Kind { Slot, Sign, Number } kind;
+    std::string text;
+    int slot = -1;
+};
+Term slotTerm(int i) { return {Term::Slot, "", i}; }
+Term signTerm(const std::string& s) { return {Term::Sign, s, -1}; }
+Term numberTerm(int n) { return {Term::Number, std::to_string(n), -1}; }
+
+double termWidth(const Page& p, const Term& t) {
+    switch (t.kind) {
+    case Term::Slot: return p.slotW();
+    case Term::Sign: return kSignW;
+    case Term::Number: return 44.0 * double(t.text.size()) + 24;
+    }
+    return 0;
+}
+
+double sentenceWidth(const Page& p, const std::vector<Term>& terms) {
+    double w = 0;
+    for (const auto& t : terms) w += termWidth(p, t);
+    return w + kGap * double(terms.size() - 1);
+}
+
+// Places a sentence centred on (cx, cy); returns each term's centre x.
+std::vector<double> placeSentence(Page& p, const std::vector<Term>& terms, double cx, double cy) {
+    double x = cx - sentenceWidth(p, terms) / 2;
+    std::vector<double> xs;
+    for (const auto& t : terms) {
+        double w = termWidth(p, t);
+        double mid = x + w / 2;
+        switch (t.kind) {
+        case Term::Slot: p.slot(t.slot, mid, cy); break;
+        case Term::Sign: p.sign(t.text, mid, cy); break;
+        case Term::Number: p.numberText(t.text, mid, cy); break;
+        }
+        xs.push_back(mid);
+        x += w + kGap;
+    }
+    return xs;
+}
+
+// A board with a picture above a number sentence.
+void pictureOverSentence(Page& p, double cx, double top, double w, double h, int tone, const std::vector<Group>& groups,
+                         const std::vector<Term>& terms) {
+    p.board(cx, top + h / 2, w, h, tone);
+    double sentenceY = top + h - 24 - p.slotW() / 2;
+    double picTop = top + 24, picBottom = sentenceY - p.slotW() / 2 - 24;
+    placeGroups(p, groups, cx, (picTop + picBottom) / 2, w - 56, picBottom - picTop);
+    placeSentence(p, terms, cx, sentenceY);
+}
+
+// Boards side by side across the task area: their centres, for `n` boards at most `maxW` wide.
+std::vector<double> boardColumns(int n, double maxW, double& w) {
+    const double gap = 24, avail = f::contentRight - f::contentLeft;
+    w = std::min(maxW, (avail - gap * (n - 1)) / n);
+    double x0 = 960 - (n * w + (n - 1) * gap) / 2 + w / 2;
+    std::vector<double> xs;
+    for (int i = 0; i < n; ++i) xs.push_back(x0 + i * (w + gap));
+    return xs;
+}
+
+// Sentences in rows on one board, each with its picture on the left: for pages of many slots.
+void sentenceRows(Page& p, const std::vector<std::vector<Group>>& pictures, const std::vector<std::vector<Term>>& sentences) {
+    int n = int(sentences.size());
+    double top = kTop, h = p.bottom - top, pitch = h / n;
+    p.slotScale = std::min(p.slotScale, (pitch - 12) / k::kTile);
+    double left = f::contentLeft, right = f::contentRight;
+    p.board(960, top + h / 2, right - left, h, 2);
+    double sentenceW = 0;
+    for (const auto& s : sentences) sentenceW = std::max(sentenceW, sentenceWidth(p, s));
+    double sentenceX = right - 40 - sentenceW / 2;
+    double picRight = right - 40 - sentenceW - 60, picLeft = left + 40;
+    Shape lines;
+    for (int i = 1; i < n; ++i) {
+        double y = top + pitch * i - top - h / 2;
+        lines.poly({-(right - left) / 2 + 30, y, (right - left) / 2 - 30, y}, false).stroke("#ffffff", 4, {18, 12});
+    }
+    if (n > 1) p.deco(p.s.shape("row_lines_" + std::to_string(n), lines), 960, top + h / 2);
+    double size = commonSize(pictures, picRight - picLeft, pitch - 16, 64);
+    for (int i = 0; i < n; ++i) {
+        double cy = top + pitch * (i + 0.5);
+        placeGroups(p, pictures[size_t(i)], (picLeft + picRight) / 2, cy, picRight - picLeft, pitch - 16, size);
+        placeSentence(p, sentences[size_t(i)], sentenceX, cy);
+    }
+}
+
+// ---- the tasks ---------------------------------------------------------------------------
+
+void countTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots;
+    double w = 0;
+    auto xs = boardColumns(n, 600, w);
+    double top = kTop, h = p.bottom - top;
+    double slotY = top + h - 20 - p.slotW() / 2;
+    double picTop = top + 20, picBottom = slotY - p.slotW() / 2 - 20;
+    std::vector<std::vector<Group>> pictures;
+    for (int i = 0; i < n; ++i)
+        pictures.push_back({{kThings[size_t(p.row.lesson + i) % kThings.size()], number(p.row, a[size_t(i)])}});
+    double size = commonSize(pictures, w - 40, picBottom - picTop, 88);
+    for (int i = 0; i < n; ++i) {
+        p.board(xs[size_t(i)], top + h / 2, w, h, i);
+        placeGroups(p, pictures[size_t(i)], xs[size_t(i)], (picTop + picBottom) / 2, w - 40, picBottom - picTop, size);
+        p.slot(i, xs[size_t(i)], slotY);
+    }
+}
+
+void orderTask(Page& p) {
+    double h = 380, top = kTop + (p.bottom - kTop - h) / 2, cx = 960, w = 1200;
+    p.board(cx, top + h / 2, w, h, 4);
+    std::vector<Term> terms;
+    for (int i = 0; i < p.row.slots; ++i) {
+        if (i) terms.push_back(signTerm("<"));
+        terms.push_back(slotTerm(i));
+    }
+    double y = top + h / 2 - 10;
+    auto xs = placeSentence(p, terms, cx, y);
+    // An arrow under the slots, from small to large.
+    double x0 = xs.front() - 60, x1 = xs.back() + 60, ay = y + p.slotW() / 2 + 60;
+    Shape arrow;
+    arrow.poly({x0 - cx, 0, x1 - cx - 20, 0}, false).stroke(p.accent, 10);
+    arrow.poly({x1 - cx - 36, -22, x1 - cx + 4, 0, x1 - cx - 36, 22}).fill(p.accent).stroke(p.accent, 6);
+    p.deco(p.s.shape("order_arrow", arrow), cx, ay);
+    p.caption("小", x0 - 40, ay, c::ink, 40);
+    p.caption("大", x1 + 44, ay, c::ink, 40);
+}
+
+void addTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots / 3;
+    std::vector<std::vector<Group>> pictures;
+    std::vector<std::vector<Term>> sentences;
+    for (int t = 0; t < n; ++t) {
+        const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
+        int x = number(p.row, a[size_t(3 * t)]), y = number(p.row, a[size_t(3 * t + 1)]);
+        if (number(p.row, a[size_t(3 * t + 2)]) != x + y)
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
+        pictures.push_back({{kinds.first, x}, {kinds.second, y}});
+        sentences.push_back({slotTerm(3 * t), signTerm("+"), slotTerm(3 * t + 1), signTerm("="), slotTerm(3 * t + 2)});
+    }
+    if (n > 2) return sentenceRows(p, pictures, sentences);
+    double w = 0;
+    auto xs = boardColumns(n, 1300, w);
+    for (int t = 0; t < n; ++t) pictureOverSentence(p, xs[size_t(t)], kTop, w, p.bottom - kTop, t + 1, pictures[size_t(t)], sentences[size_t(t)]);
+}
+
+void add3Task(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots / 4;
+    std::vector<std::vector<Group>> pictures;
+    std::vector<std::vector<Term>> sentences;
+    for (int t = 0; t < n; ++t) {
+        const auto& kinds = kTriples[size_t(t) % kTriples.size()];
+        int x = number(p.row, a[size_t(4 * t)]), y = number(p.row, a[size_t(4 * t + 1)]), z = number(p.row, a[size_t(4 * t + 2)]);
+        if (number(p.row, a[size_t(4 * t + 3)]) != x + y + z)
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
+        pictures.push_back({{kinds[0], x}, {kinds[1], y}, {kinds[2], z}});
+        sentences.push_back({slotTerm(4 * t), signTerm("+"), slotTerm(4 * t + 1), signTerm("+"), slotTerm(4 * t + 2), signTerm("="),
+                             slotTerm(4 * t + 3)});
+    }
+    sentenceRows(p, pictures, sentences);
+}
+
+// Count two groups, then the sentence with its sign slot: a, b, a, sign, b, result.
+void countSentenceTask(Page& p, bool subtract) {
+    const auto& a = p.row.answer;
+    int x = number(p.row, a[0]), y = number(p.row, a[1]);
+    if (a[2] != a[0] || a[4] != a[1] || a[3] != (subtract ? "-" : "+") || number(p.row, a[5]) != (subtract ? x - y : x + y))
+        throw std::runtime_error(where(p.row) + ": the answer row is not \"a, b, a, sign, b, result\"");
+    double top = kTop, h = p.bottom - top;
+    double leftW = 820, rightW = (f::contentRight - f::contentLeft) - leftW - 24;
+    double lx = f::contentLeft + leftW / 2, rx = f::contentRight - rightW / 2;
+    p.board(lx, top + h / 2, leftW, h, 0);
+    p.board(rx, top + h / 2, rightW, h, 2);
+    double slotY = top + h - 24 - p.slotW() / 2;
+    const auto& kinds = kPairs[0];  // red and green apples
+    if (subtract) {
+        // One group, the ones taken away crossed out; the slots say how many in all and how many went.
+        double capY = slotY - p.slotW() / 2 - 30;
+        double picBottom = capY - 30, picTop = top + 24;
+        placeGroups(p, {{kinds.first, x, y}}, lx, (picTop + picBottom) / 2, leftW - 60, picBottom - picTop);
+        p.caption("一共", lx - 170, capY, c::ink);
+        p.caption("拿走", lx + 170, capY, "#e5484d");
+        p.slot(0, lx - 170, slotY);
+        p.slot(1, lx + 170, slotY);
+    } else {
+        double picBottom = slotY - p.slotW() / 2 - 24, picTop = top + 24;
+        double pw = (leftW - 80) / 2;
+        double size = commonSize({{{kinds.first, x}}, {{kinds.second, y}}}, pw, picBottom - picTop, 96);
+        placeGroups(p, {{kinds.first, x}}, lx - leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
+        placeGroups(p, {{kinds.second, y}}, lx + leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
+        p.slot(0, lx - leftW / 4, slotY);
+        p.slot(1, lx + leftW / 4, slotY);
+        Shape divider;
+        divider.poly({0, -h / 2 + 40, 0, h / 2 - 40}, false).stroke("#ffffff", 5, {16, 12});
+        p.deco(p.s.shape("divider", divider), lx, top + h / 2);
+    }
+    // The sentence: the sign is a slot of its own.
+    double sy = top + h / 2 + 40;
+    p.caption(subtract ? "还剩几个？" : "合起来是几？", rx, top + 70, c::ink, 40);
+    placeSentence(p, {slotTerm(2), slotTerm(3), slotTerm(4), signTerm("="), slotTerm(5)}, rx, sy);
+}
+
+// Triples whole, part, part: the whole with its picture on top, two branches down to its parts,
+// each part's picture beside its slot.
+void splitTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots / 3;
+    double w = 0;
+    auto xs = boardColumns(n, 1000, w);
+    double top = kTop, h = p.bottom - top;
+    double sw = p.slotW();
+    double picH = std::min(110.0, h - 2 * sw - 110);
+    double picY = top + 18 + picH / 2;
+    double wholeY = picY + picH / 2 + 14 + sw / 2;
+    double partY = top + h - 22 - sw / 2;
+    double partDx = std::min(130.0, w / 5);
+    double side = w / 2 - partDx - sw / 2 - 40, sideH = sw + 16;
+    std::vector<std::vector<Group>> wholes, parts;
+    for (int t = 0; t < n; ++t) {
+        int whole = number(p.row, a[size_t(3 * t)]), l = number(p.row, a[size_t(3 * t + 1)]), r = number(p.row, a[size_t(3 * t + 2)]);
+        if (l + r != whole) throw std::runtime_error(where(p.row) + ": split " + std::to_string(t + 1) + " of the answer row does not add up");
+        const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
+        wholes.push_back({{kinds.first, l}, {kinds.second, r}});
+        parts.push_back({{kinds.first, l}});
+        parts.push_back({{kinds.second, r}});
+    }
+    double wholeSize = commonSize(wholes, w - 60, picH, 80);
+    double partSize = commonSize(parts, side, sideH, 64);
+    for (int t = 0; t < n; ++t) {
+        double cx = xs[size_t(t)];
+        p.board(cx, top + h / 2, w, h, t + 3);
+        placeGroups(p, wholes[size_t(t)], cx, picY, w - 60, picH, wholeSize);
+        Shape branch;
+        branch.poly({0, wholeY + sw / 2 + 4, -partDx + 16, partY - sw / 2 - 4}, false).stroke(c::ink, 6);
+        branch.poly({0, wholeY + sw / 2 + 4, partDx - 16, partY - sw / 2 - 4}, false).stroke(c::ink, 6);
+        p.deco(p.s.shape("branch", branch), cx, 0);
+        p.slot(3 * t, cx, wholeY);
+        p.slot(3 * t + 1, cx - partDx, partY);
+        p.slot(3 * t + 2, cx + partDx, partY);
+        placeGroups(p, parts[size_t(2 * t)], cx - partDx - sw / 2 - 20 - side / 2, partY, side, sideH, partSize);
+        placeGroups(p, parts[size_t(2 * t + 1)], cx + partDx + sw / 2 + 20 + side / 2, partY, side, sideH, partSize);
+    }
+}
+
+void sumToTenTask(Page& p) {
+    if (p.row.slots < 2) throw std::runtime_error(where(p.row) + ": the sum page needs addend slots and a total slot");
+    std::vector<Term> terms;
+    for (int i = 0; i + 1 < p.row.slots; ++i) {
+        if (i) terms.push_back(signTerm("+"));
+        terms.push_back(slotTerm(i));
+    }
+    terms.push_back(signTerm("="));
+    terms.push_back(slotTerm(p.row.slots - 1));
+    double w = 1400;
+    pictureOverSentence(p, 960, kTop, w, p.bottom - kTop, 1, {{"🐦", 10}}, terms);
+}
+
+// Groups of five: sign, d, sign, d, result after the printed start number.
+void mixedTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = int(p.row.given.size());
+    if (n * 5 != p.row.slots)
+        throw std::runtime_error(where(p.row) + ": a mixed page needs one printed number per five slots");
+    double w = 0;
+    auto xs = boardColumns(n, 1300, w);
+    double top = kTop, h = p.bottom - top;
+    for (int t = 0; t < n; ++t) {
+        int value = p.row.given[size_t(t)];
+        std::vector<Group> story{{"🐦", value}};
+        std::vector<std::string> captions;
+        for (int op = 0; op < 2; ++op) {
+            const std::string& sg = a[size_t(5 * t + 2 * op)];
+            int d = number(p.row, a[size_t(5 * t + 2 * op + 1)]);
+            if (sg != "+" && sg != "-") throw std::runtime_error(where(p.row) + ": a mixed sentence needs signs + or -, found \"" + sg + "\"");
+            story.push_back({"🐦", d, sg == "-" ? d : 0});
+            captions.push_back(sg == "+" ? "来了" : "走了");
+            value += sg == "+" ? d : -d;
+        }
+        if (number(p.row, a[size_t(5 * t + 4)]) != value)
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row does not come out");
+        double cx = xs[size_t(t)];
+        p.board(cx, top + h / 2, w, h, t + 1);
+        double sentenceY = top + h - 24 - p.slotW() / 2;
+        double capY = sentenceY - p.slotW() / 2 - 36;
+        double picTop = top + 20, picBottom = capY - 28;
+        auto centres = placeGroups(p, story, cx, (picTop + picBottom) / 2, w - 50, picBottom - picTop, 80);
+        for (int op = 0; op < 2; ++op)
+            p.caption(captions[size_t(op)], centres[size_t(op + 1)], capY, captions[size_t(op)] == "来了" ? "#2f9e44" : "#e5484d");
+        p.caption("原有", centres[0], capY, c::ink);
+        placeSentence(p, {numberTerm(p.row.given[size_t(t)]), slotTerm(5 * t), slotTerm(5 * t + 1), slotTerm(5 * t + 2), slotTerm(5 * t + 3),
+                          signTerm("="), slotTerm(5 * t + 4)},
+                      cx, sentenceY);
+    }
+}
+
+// Slot k is the sign of "given[3k] _ given[3k+1] = given[3k+2]".
+void signsTask(Page& p) {
+    const auto& gv = p.row.given;
+    int n = p.row.slots;
+    if (int(gv.size()) != 3 * n) throw std::runtime_error(where(p.row) + ": a signs page needs three printed numbers per slot");
+    double w = 0;
+    auto xs = boardColumns(n, 700, w);
+    for (int t = 0; t < n; ++t) {
+        int x = gv[size_t(3 * t)], y = gv[size_t(3 * t + 1)], z = gv[size_t(3 * t + 2)];
+        const std::string& sg = p.row.answer[size_t(t)];
+        if ((sg == "+" && x + y != z) || (sg == "-" && x - y != z) || (sg != "+" && sg != "-"))
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " does not come out with its sign");
+        const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
+        std::vector<Group> pic = sg == "+" ? std::vector<Group>{{kinds.first, x}, {kinds.second, y}}
+                                           : std::vector<Group>{{kinds.first, x, y}};
+        pictureOverSentence(p, xs[size_t(t)], kTop, w, p.bottom - kTop, t, pic,
+                            {numberTerm(x), slotTerm(t), numberTerm(y), signTerm("="), numberTerm(z)});
+    }
+}
+
+// ---- the frame ---------------------------------------------------------------------------
+
+// The row's page buttons g<N> (wired and placed), centred along the bottom, with the current page
+// marked; the current page's mark is a button only when the row names it.
+void pageButtons(Page& p, int current, const std::set<int>& named) {
+    std::set<int> all = named;
+    if (current > 0) all.insert(current);
+    int n = int(all.size()), i = 0;
+    double x0 = 960 - f::pageStep * (n - 1) / 2.0;
+    for (int g : all) {
+        double x = x0 + f::pageStep * i++;
+        bool cur = g == current;
+        std::string sym = (cur ? "page_cur_" : "page_") + std::to_string(g);
+        if (cur) k::labelButton(p.s, sym, f::pageR, p.accent, std::to_string(g), 44, c::white);
+        else k::labelButton(p.s, sym, f::pageR, "#ffffff", std::to_string(g), 44, c::navy);
+        if (cur) {
+            Shape ring;
+            ring.circle(0, 0, f::pageR + 10).stroke(p.accent, 5);
+            p.deco(p.s.shape("page_ring", ring), x, f::pageY);
+        }
+        Layer& l = p.m.add(sym).at(x, f::pageY);
+        if (named.contains(g)) l.name("g" + std::to_string(g));
+        else l.noMouse();
+    }
+}
+
+// The frame's controls, the title, the page buttons and the narrations.
+void frameOf(Page& p, int current, const std::set<int>& named, const std::string& instruction) {
+    const auto& l = gen::lessons::lesson(p.row.lesson);
+    k::pageFrame(p.s, p.g, {.page = 0, .pages = 0, .accent = p.accent, .title = "", .titleSpeech = ""});
+    std::string title = "第" + std::to_string(l.number) + "课 " + l.title + " · " + sectionName(p.row.page);
+    p.m.add(k::title(p.s, "title_text", title)).name("title_txt").noMouse().at(f::titleTextX, f::titleBtnY);
+    pageButtons(p, current, named);
+    if (isSectionEntry(p.row.page))
+        k::narration(p.s, p.g, "title_sond", "第" + chineseNumber(l.number) + "课，" + sectionName(p.row.page));
+    k::narration(p.s, p.g, isPractice(p.row.page) ? "s_g4" : "sond", instruction);
+}
+
+// The source tiles in a tray along the bottom: one row, or two when there are many.
+void tray(Page& p) {
+    int n = int(p.row.labels.size());
+    int rows = n > 11 ? 2 : 1, perRow = (n + rows - 1) / rows;
+    const double step = perRow > 10 ? 128 : 136;  // eleven a row keep clear of the check button
+    double panelH = rows * 136.0 + 16, panelW = perRow * step + 40;
+    double top = kTrayBottom - panelH;
+    p.deco(k::board(p.s, "tray", panelW, panelH, "#ffffff", k::lighter(p.accent, 0.5)), 960, top + panelH / 2);
+    p.noteBoard(centred(960, top + panelH / 2, panelW, panelH));
+    for (int i = 0; i < n; ++i) {
+        int r = i / perRow, col = i % perRow;
+        int inRow = std::min(perRow, n - r * perRow);
+        p.tile(i, 960 + (col - (inRow - 1) / 2.0) * step, top + 8 + 68 + r * 136.0);
+    }
+    p.bottom = top - 16;
+}
+
+void tilePage(Generator& g, const TileRow& row) {
+    Page p(g, row);
+    p.s.behaviour("TilePage");
+    k::pageBackground(p.s);
+    k::tileSymbols(p.s);
+    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 214);
+    // The tray is placed after the task, so that it lies above the picture; the task area ends
+    // above the tray.
+    p.bottom = kTrayBottom - ((row.labels.size() > 11 ? 2 : 1) * 136 + 16) - 16;
+    switch (row.task) {
+    case Task::Count: countTask(p); break;
+    case Task::Order: orderTask(p); break;
+    case Task::Add: addTask(p); break;
+    case Task::CountAdd: countSentenceTask(p, false); break;
+    case Task::CountSub: countSentenceTask(p, true); break;
+    case Task::Split: splitTask(p); break;
+    case Task::Add3: add3Task(p); break;
+    case Task::Mixed: mixedTask(p); break;
+    case Task::Signs: signsTask(p); break;
+    case Task::SumToTen: sumToTenTask(p); break;
+    }
+    tray(p);
+    if (row.lesson == 12 && row.page == "lian1")
+        p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, kTop + 60);
+    std::set<int> named(row.wired.begin(), row.wired.end());
+    named.insert(row.unwired.begin(), row.unwired.end());
+    int current = isPractice(row.page) ? 0 : std::stoi(row.page.substr(6));
+    frameOf(p, current, named, row.instruction);
+    p.verify();
+    g.write(p.s);
+}
+
+// ---- the sort-and-count page -------------------------------------------------------------
+
+const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🎈", "🌸", "⭐"};
+
+// A sort item: a round plate with its kind's picture; a kind field `txt` that draws nothing.
+std::string sortItem(Screen& s, int kind, const std::string& fill) {
+    std::string name = "mc" + std::to_string(kind);
+    Shape plate;
+    plate.circle(0, 5, 60).fill("#1d3a6b22");
+    plate.circle(0, 0, 60).fill(fill).stroke("#ffffff", 5);
+    TextSpec t;
+    t.text = std::to_string(kind);
+    t.x = -1, t.y = -1, t.w = 2, t.h = 2;
+    t.size = 2;
+    t.blank = {"0", "1", "2", "3", "4", "5"};
+    Timeline tl(1);
+    tl.add(s.shape(name + "_plate", plate));
+    tl.add(k::emoji(s, kSortKinds[size_t(kind)], 76)).at(0, 2);
+    tl.add(s.text(name + "_txt", t)).name("txt");
+    return s.clip(name, tl);
+}
+
+// A sort box: a basket (a bowl under an oval rim, not a rectangle) with a kind field `txt`.
+std::string sortBox(Screen& s, int kind, const std::string& colour) {
+    std::string name = "box_sym" + std::to_string(kind);
+    Shape b;
+    const double w = 250, rimY = -70;
+    b.path("M " + fmt(-w / 2) + " " + fmt(rimY) + " C " + fmt(-w / 2) + " 60 " + fmt(-w / 3) + " 95 0 95 C " + fmt(w / 3) + " 95 " +
+           fmt(w / 2) + " 60 " + fmt(w / 2) + " " + fmt(rimY) + " Z")
+        .fill(Paint::linear(0, rimY, 0, 95, {{0, k::lighter(colour, 0.25)}, {1, colour}}))
+        .stroke(k::darker(colour, 0.2), 5);
+    b.ellipse(0, rimY, w / 2, 34).fill(k::lighter(colour, 0.6)).stroke(k::darker(colour, 0.2), 5);
+    b.ellipse(0, rimY + 4, w / 2 - 18, 22).fill(k::darker(colour, 0.1));
+    // weave lines on the bowl
+    for (int i = 1; i <= 3; ++i) {
+        double y = rimY + 40.0 * i;
+        double half = w / 2 - 4.0 * i * i;
+        b.poly({-half + 12, y, half - 12, y}, false).stroke(k::lighter(colour, 0.4), 4);
+    }
+    TextSpec t;
+    t.text = std::to_string(kind);
+    t.x = -1, t.y = -1, t.w = 2, t.h = 2;
+    t.size = 2;
+    t.blank = {"0", "1", "2", "3", "4", "5"};
+    Timeline tl(1);
+    tl.add(s.shape(name + "_art", b));
+    tl.add(s.text(name + "_txt", t)).name("txt");
+    return s.clip(name, tl);
+}
+
+void sortPage(Generator& g) {
+    const tiles::SortRow& row = tiles::sortPage();
+    if (row.targets.size() != kSortKinds.size())
+        throw std::runtime_error("lesson 15 tiandi1: the sort page needs " + std::to_string(kSortKinds.size()) + " targets");
+    TileRow frameRow;
+    frameRow.lesson = row.lesson;
+    frameRow.page = row.page;
+    frameRow.instruction = row.instruction;
+    Page p(g, frameRow);
+    p.s.behaviour("SortCountPage");
+    k::pageBackground(p.s);
+    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 214);
+
+    // The items to sort, in a tray along the top.
+    p.board(960, 350, 1500, 170, 4);
+    for (int kind = 0; kind < 6; ++kind)
+        p.m.add(sortItem(p.s, kind, c::pastels[size_t(kind)])).name("a" + std::to_string(kind)).at(960 + (kind - 2.5) * 230, 350);
+
+    // The baskets, in another order than the items; each with a tag: its kind and how many.
+    const int order[6] = {0, 3, 5, 1, 4, 2};
+    for (int j = 0; j < 6; ++j) {
+        int kind = order[j];
+        double x = 960 + (j - 2.5) * 290, y = 600;
+        p.m.add(sortBox(p.s, kind, c::accents[size_t(kind)])).name("box" + std::to_string(kind)).at(x, y);
+        Shape tag = k::panel(190, 84, "#ffffff", 42, k::lighter(c::accents[size_t(kind)], 0.3));
+        p.deco(p.s.shape("tag_" + std::to_string(kind), tag), x, 770);
+        p.deco(k::emoji(p.s, kSortKinds[size_t(kind)], 56), x - 40, 770);
+        p.deco(k::text(p.s, "target_" + std::to_string(kind), std::to_string(row.targets[size_t(kind)]), 60, c::navy, true, 80), x + 44, 770);
+    }
+    frameOf(p, 1, {2}, row.instruction);
+    g.write(p.s);
+}
+
+void addScreens(Generator& g) {
+    for (const TileRow& row : tiles::tilePages()) {
+        if (row.lesson < 10 || row.lesson > 18) continue;
+        tilePage(g, row);
+    }
+    sortPage(g);
+}
+
+}  // namespace
+
+CONTENT_FAMILY(tile_pages, addScreens);
