@@ -198,7 +198,7 @@ struct Fit {
 // The largest emoji size (at most maxSize) at which the groups, side by side with clear gaps, fit
 // in maxW x maxH, each group in rows of at most five; at that size each group takes as few rows as
 // the width allows.
-Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double maxSize = 96) {
+Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double maxSize = 96, int maxPer = 5) {
     auto gapAt = [&](double size) { return groups.size() > 1 ? std::max(36.0, size * 0.8) : 0.0; };
     for (double size = maxSize; size >= 24; size -= 2) {
         // each group's arrangements that fit the height, from the fewest rows on
@@ -209,7 +209,7 @@ Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double
             int lastPer = -1;
             for (int rows = 1; rows <= std::max(1, gr.count); ++rows) {
                 int per = std::max(1, (gr.count + rows - 1) / rows);
-                if (per > 5 || per == lastPer) continue;
+                if (per > maxPer || per == lastPer) continue;
                 lastPer = per;
                 auto d = k::pictureGroupSize(gr.count, size, per);
                 if (d.second > maxH) break;
@@ -252,10 +252,10 @@ Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double
 
 // The size at which every one of several pictures fits its room: so that pictures side by side
 // show their things alike.
-double commonSize(const std::vector<std::vector<Group>>& pictures, double maxW, double maxH, double maxSize) {
+double commonSize(const std::vector<std::vector<Group>>& pictures, double maxW, double maxH, double maxSize, int maxPer = 5) {
     double size = maxSize;
     for (const auto& pic : pictures) {
-        Fit fit = fitGroups(pic, maxW, maxH, maxSize);
+        Fit fit = fitGroups(pic, maxW, maxH, maxSize, maxPer);
         if (fit.size > 0) size = std::min(size, fit.size);
     }
     return size;
@@ -263,8 +263,8 @@ double commonSize(const std::vector<std::vector<Group>>& pictures, double maxW, 
 
 // Places the groups side by side centred on (cx, cy) within maxW x maxH; returns each group's centre x.
 std::vector<double> placeGroups(Page& p, const std::vector<Group>& groups, double cx, double cy, double maxW, double maxH,
-                                double maxSize = 96) {
-    Fit fit = fitGroups(groups, maxW, maxH, maxSize);
+                                double maxSize = 96, int maxPer = 5) {
+    Fit fit = fitGroups(groups, maxW, maxH, maxSize, maxPer);
     if (fit.size <= 0)
         throw std::runtime_error(where(p.row) + ": the picture's groups do not fit in " + fmt(maxW) + " x " + fmt(maxH));
     double gap = groups.size() > 1 ? std::max(36.0, fit.size * 0.8) : 0;
@@ -509,12 +509,12 @@ void splitTask(Page& p) {
         parts.push_back({{kinds.first, l}});
         parts.push_back({{kinds.second, r}});
     }
-    double wholeSize = commonSize(wholes, w - 60, picH, 80);
+    double wholeSize = commonSize(wholes, w - 60, picH, 80, 8);
     double partSize = commonSize(parts, side, sideH, 64);
     for (int t = 0; t < n; ++t) {
         double cx = xs[size_t(t)];
         p.board(cx, top + h / 2, w, h, t + 3);
-        placeGroups(p, wholes[size_t(t)], cx, picY, w - 60, picH, wholeSize);
+        placeGroups(p, wholes[size_t(t)], cx, picY, w - 60, picH, wholeSize, 8);
         Shape branch;
         branch.poly({0, wholeY + sw / 2 + 4, -partDx + 16, partY - sw / 2 - 4}, false).stroke(c::ink, 6);
         branch.poly({0, wholeY + sw / 2 + 4, partDx - 16, partY - sw / 2 - 4}, false).stroke(c::ink, 6);
