@@ -77,7 +77,7 @@ class Page {
 public:
     Page(Generator& gen, const TileRow& r)
         : g(gen), row(r), s("menu/lession" + std::to_string(r.lesson) + "/" + r.page), m(s.main()),
-          accent(c::accents[size_t((r.lesson - 1) % 6)]), slotScale(std::max(1.0, r.scale)) {}
+          accent(c::accents[size_t((r.lesson - 1) % 6)]), slotScale(std::clamp(r.scale, 1.0, 1.5)) {}
 
     Generator& g;
     const TileRow& row;
@@ -86,6 +86,7 @@ public:
     std::string accent;
     double slotScale;
     double bottom = kTrayBottom;  // the task area's lower edge, set by the tray
+    double captionY = kTop + 40;  // where a page's caption field goes
 
     double slotW() const { return k::kTile * slotScale; }
 
@@ -392,6 +393,7 @@ void countTask(Page& p) {
 void orderTask(Page& p) {
     double h = 380, top = kTop + (p.bottom - kTop - h) / 2, cx = 960, w = 1200;
     p.board(cx, top + h / 2, w, h, 4);
+    p.captionY = top + 50;
     std::vector<Term> terms;
     for (int i = 0; i < p.row.slots; ++i) {
         if (i) terms.push_back(signTerm("<"));
@@ -676,7 +678,7 @@ void tilePage(Generator& g, const TileRow& row) {
     }
     tray(p);
     if (row.lesson == 12 && row.page == "lian1")
-        p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, kTop + 60);
+        p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, p.captionY);
     std::set<int> named(row.wired.begin(), row.wired.end());
     named.insert(row.unwired.begin(), row.unwired.end());
     int current = isPractice(row.page) ? 0 : std::stoi(row.page.substr(6));
