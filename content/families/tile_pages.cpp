@@ -770,12 +770,22 @@ void sortPage(Generator& g) {
     g.write(p.s);
 }
 
+// A page whose row cannot be drawn is left out and named; the other pages are still written.
 void addScreens(Generator& g) {
+    std::string problems;
+    auto attempt = [&](auto&& make) {
+        try {
+            make();
+        } catch (const std::exception& e) {
+            problems += std::string(problems.empty() ? "" : "; ") + e.what();
+        }
+    };
     for (const TileRow& row : tiles::tilePages()) {
         if (row.lesson < 10 || row.lesson > 18) continue;
-        tilePage(g, row);
+        attempt([&] { tilePage(g, row); });
     }
-    sortPage(g);
+    attempt([&] { sortPage(g); });
+    if (!problems.empty()) throw std::runtime_error(problems);
 }
 
 }  // namespace
