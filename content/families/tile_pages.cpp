@@ -691,21 +691,26 @@ void tilePage(Generator& g, const TileRow& row) {
 
 const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🎈", "🌸", "⭐"};
 
+// The kind field `txt` of a sort item or box: the code writes the kind number into it; it draws nothing.
+std::string kindField(Screen& s, const std::string& owner, int kind) {
+    TextSpec t;
+    t.text = std::to_string(kind);
+    t.x = -1, t.y = -1, t.w = 2, t.h = 2;
+    t.size = 2;
+    t.blank = {"0", "1", "2", "3", "4", "5"};
+    return s.text(owner + "_txt", t);
+}
+
 // A sort item: a round plate with its kind's picture; a kind field `txt` that draws nothing.
 std::string sortItem(Screen& s, int kind, const std::string& fill) {
     std::string name = "mc" + std::to_string(kind);
     Shape plate;
     plate.circle(0, 5, 60).fill("#1d3a6b22");
     plate.circle(0, 0, 60).fill(fill).stroke("#ffffff", 5);
-    TextSpec t;
-    t.text = std::to_string(kind);
-    t.x = -1, t.y = -1, t.w = 2, t.h = 2;
-    t.size = 2;
-    t.blank = {"0", "1", "2", "3", "4", "5"};
     Timeline tl(1);
     tl.add(s.shape(name + "_plate", plate));
     tl.add(k::emoji(s, kSortKinds[size_t(kind)], 76)).at(0, 2);
-    tl.add(s.text(name + "_txt", t)).name("txt");
+    tl.add(kindField(s, name, kind)).name("txt");
     return s.clip(name, tl);
 }
 
@@ -726,14 +731,9 @@ std::string sortBox(Screen& s, int kind, const std::string& colour) {
         double half = w / 2 - 4.0 * i * i;
         b.poly({-half + 12, y, half - 12, y}, false).stroke(k::lighter(colour, 0.4), 4);
     }
-    TextSpec t;
-    t.text = std::to_string(kind);
-    t.x = -1, t.y = -1, t.w = 2, t.h = 2;
-    t.size = 2;
-    t.blank = {"0", "1", "2", "3", "4", "5"};
     Timeline tl(1);
     tl.add(s.shape(name + "_art", b));
-    tl.add(s.text(name + "_txt", t)).name("txt");
+    tl.add(kindField(s, name, kind)).name("txt");
     return s.clip(name, tl);
 }
 

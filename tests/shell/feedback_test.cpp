@@ -18,14 +18,8 @@ using shell::FeedbackOverlay;
 
 constexpr double kEps = 1e-9;
 
-class FeedbackTest : public ::testing::Test {
+class FeedbackTest : public fixture::FixtureTest {
 protected:
-    void SetUp() override {
-        fixture::registerAll();
-        FixturePage::tweaks().clear();
-        FixturePage::nextAnswerRight = true;
-    }
-    void TearDown() override { FixturePage::tweaks().clear(); }
     // Exercise page 1 of lesson 1, the title sound let run out.
     FixturePage& openPage(const std::string& movie = "tiandi1") {
         fixture::openLessonMenu(d, 1);

@@ -1,6 +1,8 @@
 #pragma once
 // A lesson page for the frame and overlay tests: the page frame and the feedback overlay around a
 // stand-in task. Its kind comes from its movie name; a test may adjust the options per path.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,5 +51,17 @@ FixturePage* page(driver::Driver& d);
 void openLessonMenu(driver::Driver& d, int lesson = 1);
 // From the lesson menu: the first page of a section, loaded.
 void openSection(driver::Driver& d, int section);
+
+// A test on the fixture courseware: every behaviour registered, no page option changed, the
+// stand-in judge deciding "right".
+class FixtureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerAll();
+        FixturePage::tweaks().clear();
+        FixturePage::nextAnswerRight = true;
+    }
+    void TearDown() override { FixturePage::tweaks().clear(); }
+};
 
 }  // namespace fixture

@@ -31,14 +31,8 @@ int playingCount(Driver& d, const std::string& symbol) {
     return n;
 }
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public fixture::FixtureTest {
 protected:
-    void SetUp() override {
-        fixture::registerAll();
-        FixturePage::tweaks().clear();
-        FixturePage::nextAnswerRight = true;
-    }
-    void TearDown() override { FixturePage::tweaks().clear(); }
     // Lesson 1's menu, then a section's first page.
     void open(int section) {
         fixture::openLessonMenu(d, 1);
