@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -194,7 +196,7 @@ void endGroup(cairo_t* cr, double alpha) {
 
 void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode);
 
-void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
+void drawShapeItems(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
     const auto& items = s.def().items;
     bool group = !maskMode && a < 1 && items.size() > 1;
     const double groupAlpha = a;
@@ -228,6 +230,85 @@ void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
         }
     }
     if (group) endGroup(cr, groupAlpha);
+}
+
+bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a);
+
+void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
+    if (!maskMode && drawShapeRaster(cr, s, a)) return;
+    drawShapeItems(cr, s, a, maskMode);
+}
+
+// ---------------------------------------------------------------- large shapes, drawn once
+
+// Backgrounds and boards are the same picture frame after frame, and filling a full-stage gradient
+// with curves is among the costliest things a page draws. A large shape is therefore drawn once per
+// device scale into an image, which later frames paint (snapped to whole device pixels). Shape
+// definitions never change, so the image stays right for as long as the scale does.
+struct ShapeRaster {
+    cairo_surface_t* image = nullptr;
+    std::uint64_t lastUsed = 0;
+};
+
+struct RasterCache {
+    std::map<std::tuple<const ShapeDef*, double, double>, ShapeRaster> entries;
+    std::uint64_t frame = 0;
+    ~RasterCache() { clear(); }
+    void clear() {
+        for (auto& [k, e] : entries) cairo_surface_destroy(e.image);
+        entries.clear();
+    }
+    // Forget images nobody drew for ten seconds (a screen left, a window resized).
+    void sweep() {
+        ++frame;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (frame - it->second.lastUsed > 240) {
+                cairo_surface_destroy(it->second.image);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+RasterCache& rasterCache() {
+    static RasterCache c;
+    return c;
+}
+
+constexpr double kRasterMinArea = 250000;  // device pixels: about a 500 x 500 board
+
+// true when the shape was painted from (or into) the raster cache.
+bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return false;  // turned or mirrored
+    Rect b = s.localBounds();
+    if (!b.valid) return false;
+    double dw = b.w * m.xx, dh = b.h * m.yy;
+    if (dw * dh < kRasterMinArea || dw > 8192 || dh > 8192) return false;
+    double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
+    auto& cache = rasterCache();
+    ShapeRaster& r = cache.entries[{&s.def(), m.xx, m.yy}];
+    if (!r.image) {
+        r.image = cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, int(std::ceil(dw)) + 3,
+                                                     int(std::ceil(dh)) + 3);
+        cairo_t* c = cairo_create(r.image);
+        cairo_matrix_t at = m;
+        at.x0 = m.x0 - px;
+        at.y0 = m.y0 - py;
+        cairo_set_matrix(c, &at);
+        drawShapeItems(c, s, 1, false);
+        cairo_destroy(c);
+    }
+    r.lastUsed = cache.frame;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, r.image, px, py);
+    cairo_paint_with_alpha(cr, a);
+    cairo_restore(cr);
+    return true;
 }
 
 void drawText(cairo_t* cr, const TextField& t, double a, const Ctx& ctx, bool maskMode) {
@@ -398,8 +479,12 @@ void renderStage(cairo_t* cr, Stage& stage, int outW, int outH) {
     }
     cairo_restore(cr);
     textCache().sweep();
+    rasterCache().sweep();
 }
 
-void clearTextCache() { textCache().clear(); }
+void clearTextCache() {
+    textCache().clear();
+    rasterCache().clear();
+}
 
 }  // namespace rt

@@ -1,0 +1,52 @@
+// Full redraw of the busiest screens of the generated content as a child
+// sees them, each loaded alone: the lesson list, a lesson menu at rest, and the tile pages with the
+// most controls.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "app/behaviours.h"
+#include "runtime/render/renderer.h"
+#include "runtime/stage.h"
+
+namespace {
+
+void redraw(benchmark::State& state, const std::string& screen) {
+    app::registerAllBehaviours();
+    rt::Stage stage(COURSEWARE_CONTENT_DIR);
+    stage.setTraceSink([](const std::string&) {});
+    if (!stage.startScreen(screen)) {
+        state.SkipWithError(("no screen " + screen + " in " COURSEWARE_CONTENT_DIR).c_str());
+        return;
+    }
+    for (int i = 0; i < 240; ++i) {  // ten seconds: entry animations rest, clips settle
+        stage.setNow(stage.now() + 1000.0 / stage.fps());
+        stage.tick();
+    }
+    const int w = int(state.range(0)), h = int(state.range(1));
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(surf);
+    rt::renderStage(cr, stage, w, h);  // warm the text caches, as a running window has them
+    for (auto _ : state) {
+        rt::renderStage(cr, stage, w, h);
+        cairo_surface_flush(surf);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surf);
+}
+
+#define SCREEN_BENCH(name, path)                                                     \
+    void name(benchmark::State& s) { redraw(s, path); }                              \
+    BENCHMARK(name)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)
+
+SCREEN_BENCH(LessonList, "menu");
+SCREEN_BENCH(LessonMenu, "menu/lession16/caidan");
+SCREEN_BENCH(SixteenSlotPage, "menu/lession17/tiandi2");
+SCREEN_BENCH(TwelveSlotPractice, "menu/lession14/lian1");
+SCREEN_BENCH(ThirteenTilePage, "menu/lession18/tiandi3");
+
+}  // namespace
+
+BENCHMARK_MAIN();
