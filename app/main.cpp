@@ -1,4 +1,4 @@
-// courseware [--content DIR] [--windowed] [--quit-after MS] [--startup-time]
+// courseware [--content DIR] [--quit-after MS] [--startup-time]
 // Opens the window, starts the screen "start" from the content folder and runs until quit.
 #include <chrono>
 #include <cstdlib>
@@ -17,9 +17,8 @@ namespace {
 
 int usage(const char* why) {
     if (why) std::cerr << "courseware: " << why << '\n';
-    std::cerr << "usage: courseware [--content DIR] [--windowed] [--quit-after MS] [--startup-time]\n"
+    std::cerr << "usage: courseware [--content DIR] [--quit-after MS] [--startup-time]\n"
                  "  --content DIR    the content folder (default " COURSEWARE_CONTENT_DIR ")\n"
-                 "  --windowed       start in a normal window instead of full screen\n"
                  "  --quit-after MS  end by itself after MS milliseconds (for smoke runs)\n"
                  "  --startup-time   say how long it took until the first frame was shown\n";
     return 2;
@@ -30,7 +29,7 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     std::string content = COURSEWARE_CONTENT_DIR;
-    bool windowed = false, startupTime = false;
+    bool startupTime = false;
     double quitAfter = -1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -44,8 +43,6 @@ int main(int argc, char** argv) {
                 quitAfter = std::strtod(v.c_str(), &end);
                 if (end == v.c_str() || *end != 0 || quitAfter < 0) return usage("--quit-after needs milliseconds");
             }
-        } else if (a == "--windowed") {
-            windowed = true;
         } else if (a == "--startup-time") {
             startupTime = true;
         } else if (a == "-h" || a == "--help") {
@@ -61,7 +58,7 @@ int main(int argc, char** argv) {
     stage.setTraceSink([](const std::string& line) { std::cerr << line << '\n'; });
 
     rt::DesktopOptions opts;
-    opts.fullScreen = !windowed;
+    opts.fullScreen = true;
     rt::Desktop desktop(stage, opts);
     if (!desktop.ok()) {
         std::cerr << "courseware: " << desktop.error() << '\n';
