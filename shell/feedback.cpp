@@ -30,24 +30,19 @@ void FeedbackOverlay::setup() {
 int FeedbackOverlay::pickRight(double r) { return roundHalfUp(r * 3, 3); }
 int FeedbackOverlay::pickWrong(double r) { return roundHalfUp(r * 1, 1); }
 
-void FeedbackOverlay::duiFun() {
-    page_.trace("dui");
-    if (dui.empty()) {
-        page_.trace(page_.screen().path() + ": no right-answer movies to pick from");
-        return;
-    }
-    int i = std::min(pickRight(page_.stage().random()), int(dui.size()) - 1);
-    start(dui[size_t(i)], "dui");
-}
+void FeedbackOverlay::duiFun() { pickAndStart(dui, pickRight, "dui", "right-answer"); }
 
-void FeedbackOverlay::cuoFun() {
-    page_.trace("cuo");
-    if (cuo.empty()) {
-        page_.trace(page_.screen().path() + ": no wrong-answer movies to pick from");
+void FeedbackOverlay::cuoFun() { pickAndStart(cuo, pickWrong, "cuo", "wrong-answer"); }
+
+void FeedbackOverlay::pickAndStart(const std::vector<std::string>& list, int (*pick)(double), const char* name,
+                                   const char* what) {
+    page_.trace(name);
+    if (list.empty()) {
+        page_.trace(page_.screen().path() + ": no " + what + " movies to pick from");
         return;
     }
-    int i = std::min(pickWrong(page_.stage().random()), int(cuo.size()) - 1);
-    start(cuo[size_t(i)], "cuo");
+    int i = std::min(pick(page_.stage().random()), int(list.size()) - 1);
+    start(list[size_t(i)], name);
 }
 
 void FeedbackOverlay::start(const std::string& path, const char*) {

@@ -41,6 +41,7 @@ public:
                                      // removed at its own last frame, or with the page
 
 private:
+    void pickAndStart(const std::vector<std::string>& list, int (*pick)(double), const char* name, const char* what);
     void start(const std::string& path, const char* list);
     void com(const std::shared_ptr<rt::Loader>& l);
     void watch();

@@ -43,31 +43,43 @@ struct CachedLayout {
     std::uint64_t lastUsed = 0;
 };
 
-struct TextCache {
-    std::unordered_map<std::string, CachedLayout> entries;
-    std::uint64_t frame = 0;
-    ~TextCache() { clear(); }
+// What the renderer keeps from frame to frame: each entry notes the frame it was last drawn on, and
+// a sweep once a frame forgets the entries nobody drew for `maxAge` frames, once there are at least
+// `minSize` of them.
+template <class Map>
+struct FrameCache {
+    using Entry = typename Map::mapped_type;
+    FrameCache(void (*release)(Entry&), std::size_t minSize, std::uint64_t maxAge)
+        : release(release), minSize(minSize), maxAge(maxAge) {}
+    ~FrameCache() { clear(); }
     void clear() {
-        for (auto& [k, e] : entries) g_object_unref(e.layout);
+        for (auto& [k, e] : entries) release(e);
         entries.clear();
     }
-    // Forget layouts nobody drew for a while once the cache has grown.
     void sweep() {
         ++frame;
-        if (entries.size() < 512) return;
+        if (entries.size() < minSize) return;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > 120) {
-                g_object_unref(it->second.layout);
+            if (frame - it->second.lastUsed > maxAge) {
+                release(it->second);
                 it = entries.erase(it);
             } else {
                 ++it;
             }
         }
     }
+    Map entries;
+    std::uint64_t frame = 0;
+    void (*release)(Entry&);
+    std::size_t minSize;
+    std::uint64_t maxAge;
 };
 
+// Layouts are dropped only once the cache has grown; a screen's texts come back every frame.
+using TextCache = FrameCache<std::unordered_map<std::string, CachedLayout>>;
+
 TextCache& textCache() {
-    static TextCache c;
+    static TextCache c([](CachedLayout& l) { g_object_unref(l.layout); }, 512, 120);
     return c;
 }
 
@@ -250,30 +262,11 @@ struct ShapeRaster {
     std::uint64_t lastUsed = 0;
 };
 
-struct RasterCache {
-    std::map<std::tuple<const ShapeDef*, double, double>, ShapeRaster> entries;
-    std::uint64_t frame = 0;
-    ~RasterCache() { clear(); }
-    void clear() {
-        for (auto& [k, e] : entries) cairo_surface_destroy(e.image);
-        entries.clear();
-    }
-    // Forget images nobody drew for ten seconds (a screen left, a window resized).
-    void sweep() {
-        ++frame;
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > 240) {
-                cairo_surface_destroy(it->second.image);
-                it = entries.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-};
+// Images of screens left or of an old window size go after ten seconds unused.
+using RasterCache = FrameCache<std::map<std::tuple<const ShapeDef*, double, double>, ShapeRaster>>;
 
 RasterCache& rasterCache() {
-    static RasterCache c;
+    static RasterCache c([](ShapeRaster& r) { cairo_surface_destroy(r.image); }, 0, 240);
     return c;
 }
 
