@@ -11,10 +11,13 @@ namespace shell {
 
 namespace {
 
-// Nearest integer with halves rounded up, kept within the list.
+// Nearest integer with halves rounded up, kept within the list. The fraction is compared on its
+// own: v + 0.5 rounds up for the largest doubles below a half.
 int roundHalfUp(double v, int last) {
     if (!(v >= 0)) return 0;
-    int i = int(std::floor(v + 0.5));
+    if (v >= last) return last;
+    double whole = std::floor(v);
+    int i = int(whole) + (v - whole >= 0.5 ? 1 : 0);
     return std::clamp(i, 0, last);
 }
 

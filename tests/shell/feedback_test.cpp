@@ -46,6 +46,7 @@ TEST(FeedbackPick, BoundariesOfR) {
         {1.0 / 6 - kEps, 0, 0},
         {1.0 / 6, 1, 0},
         {0.5 - kEps, 1, 0},
+        {std::nextafter(0.5, 0.0), 1, 0},  // just below a half: r + 0.5 would round up to 1
         {0.5, 2, 1},
         {5.0 / 6 - kEps, 2, 1},
         {5.0 / 6, 3, 1},
