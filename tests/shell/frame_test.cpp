@@ -70,18 +70,38 @@ TEST_F(FrameTest, SectionEntryPagesPlayTheTitleSoundAndToggleTheirNarration) {
 }
 
 TEST_F(FrameTest, AfterTheNarrationEndsByItselfTheFirstPressIsSilent) {
-    open(3);
-    ASSERT_TRUE(d.click("title_btn"));
-    ASSERT_TRUE(d.playing("sond"));
-    d.wait(700);  // the narration lasts 500 ms
-    EXPECT_TRUE(d.silent());
-    EXPECT_EQ(titleFrame(d), 2);  // nothing resets the button
-    ASSERT_TRUE(d.click("title_btn"));
-    EXPECT_TRUE(d.silent());
-    EXPECT_EQ(titleFrame(d), 1);
-    ASSERT_TRUE(d.click("title_btn"));
-    EXPECT_TRUE(d.playing("sond"));
-    EXPECT_EQ(titleFrame(d), 2);
+    struct Case {
+        const char* name;
+        int section;          // lesson menu entry
+        const char* next;     // page reached from there through g2, or nullptr
+        const char* narration;
+    };
+    const Case cases[] = {
+        {"section-entry form", 3, nullptr, "sond"},
+        {"exercise-page form", 3, "menu/lession1/tiandi2", "sond"},
+        {"stop-all form", 2, "menu/lession1/ketang2", "s_r1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver dd{fixture::fixtureRoot()};
+        fixture::openLessonMenu(dd, 1);
+        fixture::openSection(dd, c.section);
+        if (c.next) {
+            ASSERT_TRUE(dd.click("g2"));
+            ASSERT_TRUE(settled(dd, c.next));
+        }
+        ASSERT_TRUE(dd.click("title_btn"));
+        ASSERT_TRUE(dd.playing(c.narration));
+        dd.wait(700);  // the narration lasts 500 ms
+        EXPECT_TRUE(dd.silent());
+        EXPECT_EQ(titleFrame(dd), 2);  // nothing resets the button
+        ASSERT_TRUE(dd.click("title_btn"));
+        EXPECT_TRUE(dd.silent());
+        EXPECT_EQ(titleFrame(dd), 1);
+        ASSERT_TRUE(dd.click("title_btn"));
+        EXPECT_TRUE(dd.playing(c.narration));
+        EXPECT_EQ(titleFrame(dd), 2);
+    }
 }
 
 // Two sounds of the page's own, the second in the page channel; then one press on the title button.
