@@ -26,6 +26,14 @@ bool Node::onStage() const {
     }
 }
 
+bool Node::screenGone() const {
+    const std::weak_ptr<Screen> none;
+    bool hadOne = screen_.owner_before(none) || none.owner_before(screen_);
+    if (!hadOne) return false;
+    auto s = screen_.lock();
+    return !s || !s->alive();
+}
+
 Matrix Node::worldMatrix() const {
     Matrix m = localMatrix();
     for (auto p = parent(); p; p = p->parent()) m = p->localMatrix() * m;

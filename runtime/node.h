@@ -79,6 +79,8 @@ public:
     bool onStage() const;
     Screen* screen() const { return screen_.lock().get(); }
     std::shared_ptr<Screen> screenPtr() const { return screen_.lock(); }
+    // true when a screen made this node and has been unloaded since (or is gone).
+    bool screenGone() const;
 
     Matrix localMatrix() const { return Matrix::compose(x_, y_, sx_, sy_, rot_); }
     Matrix worldMatrix() const;  // to the stage

@@ -235,7 +235,7 @@ void Loader::complete() {
     if (!pending_) return;
     std::string path = *pending_;
     pending_.reset();
-    if (auto owner = screen(); owner && !owner->alive()) return;  // the screen that made us is gone
+    if (screenGone()) return;  // the screen that made this loader has been unloaded
     std::string err;
     auto def = stage_.content().screen(path, &err);
     if (!def) {

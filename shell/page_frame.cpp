@@ -122,8 +122,8 @@ void PageFrame::setup() {
     };
     if (!isSound(sd)) page_.trace(page_.screen().path() + ": no narration sound " + sd + " in the library");
     if (titleSoundAtEntry(kind)) {
-        sd2 = "title_sond";
-        play(sd2);
+        (kind == PageKind::Exercise1 ? sdd2 : sd2) = "title_sond";
+        play("title_sond");
     }
 
     if (auto tb = page_.childAs<rt::Clip>("title_btn")) {

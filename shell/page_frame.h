@@ -86,7 +86,10 @@ public:
     int tiandiID = 0;
     int ketangID = 0;
     std::string sd;   // the narration symbol made at set-up
-    std::string sd2;  // the title sound symbol on section entry pages ("" elsewhere)
+    // The title sound made at set-up on section entry pages: `sdd2` on exercise page 1, `sd2` on the
+    // scene page, classroom page 1 and the practice page ("" elsewhere).
+    std::string sd2;
+    std::string sdd2;
 
 private:
     rt::Behaviour& page_;

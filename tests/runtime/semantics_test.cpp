@@ -266,6 +266,27 @@ TEST(Loading, UnloadEndsEveryHandlerTimerSoundAndDrag) {
     EXPECT_FALSE(ended);
 }
 
+TEST(Loading, ALoadOfAScreenThatIsGoneNeverCompletes) {
+    World w;
+    w.content.write("host.json", screenJson(R"({"frames": 1})"));
+    w.content.write("page.json", screenJson(R"({"frames": 1})"));
+    w.start("host");
+    auto slot = w.stage->mainScreen()->newLoader();
+    w.root()->addChild(slot);
+    slot->load("page");
+    w.tick();
+    // A loader the page made by hand and never placed: only its owner links it to the page.
+    auto stray = std::make_shared<rt::Loader>(*w.stage);
+    stray->setScreen(slot->screen());
+    int completions = 0;
+    stray->onComplete({nullptr, "c"}, [&] { ++completions; });
+    stray->load("page");
+    slot->unload();
+    w.tick(2);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(stray->screen());
+}
+
 TEST(Sound, EndEventOnNaturalEndOnlyAndOnTime) {
     World w;
     w.content.write("s.json", screenJson(R"({"frames": 1})"));
