@@ -270,9 +270,17 @@ RasterCache& rasterCache() {
     return c;
 }
 
-constexpr double kRasterMinArea = 250000;  // device pixels: about a 500 x 500 board
+// Worth an image: any shape from a tile's size up. Rasterising antialiased curves and gradients
+// (pixman works a radial gradient out pixel by pixel) costs several times what painting the finished
+// image does; measured in instructions per frame, a tile page drew in two thirds and the lesson list
+// in less than half of what drawing every shape anew took. Not a shape the size of the whole
+// output: painting a full-screen image costs about what drawing a full-screen gradient does.
+constexpr double kRasterMinArea = 4000;      // device pixels: a tile of 120 stage px at two thirds scale
+constexpr double kRasterMaxArea = 1200000;   // device pixels: well below a full-HD screen
 
-// true when the shape was painted from (or into) the raster cache.
+// true when the shape was painted from (or into) the raster cache. A shape gets its image only once
+// it is seen at the same scale on two frames in a row, so a shape that grows or shrinks in an
+// animation is drawn directly and leaves no images behind.
 bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -280,10 +288,15 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     Rect b = s.localBounds();
     if (!b.valid) return false;
     double dw = b.w * m.xx, dh = b.h * m.yy;
-    if (dw * dh < kRasterMinArea || dw > 8192 || dh > 8192) return false;
-    double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
+    if (dw * dh > kRasterMaxArea) return false;
+    if (dw * dh < kRasterMinArea) return false;
     auto& cache = rasterCache();
-    ShapeRaster& r = cache.entries[{&s.def(), m.xx, m.yy}];
+    auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy});
+    ShapeRaster& r = it->second;
+    const bool steady = !first && r.lastUsed + 1 >= cache.frame;
+    r.lastUsed = cache.frame;
+    if (!r.image && !steady) return false;
+    double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
     if (!r.image) {
         r.image = cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, int(std::ceil(dw)) + 3,
                                                      int(std::ceil(dh)) + 3);
@@ -295,7 +308,6 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
         drawShapeItems(c, s, 1, false);
         cairo_destroy(c);
     }
-    r.lastUsed = cache.frame;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, r.image, px, py);

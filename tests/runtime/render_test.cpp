@@ -367,20 +367,23 @@ TEST(RenderStage, DrawsTheStageLetterboxedOnBlack) {
     EXPECT_TRUE(cv.isWhite(50, 150));  // stage (25,25)
 }
 
-TEST(RenderStage, LargeShapesRedrawRightAtEverySizeAndPlace) {
-    // Large shapes are drawn from an image made once per scale: a change of output size or of the
-    // shape's place must still show the shape where it is, at its size.
+TEST(RenderStage, CachedShapesRedrawRightAtEverySizeAndPlace) {
+    // Boards and gradients are drawn from an image made once per scale: a change of output size or of
+    // the shape's place must still show the shape where it is, at its size.
     Stage stage(FIXTURES_DIR);
     stage.setStageSize(1920, 1080, 24);
-    auto board = std::make_shared<ShapeNode>(rectDef(0, 0, 1600, 900, kRed));
-    board->setPos(100, 100);
+    auto def = rectDef(0, 0, 1000, 800, kRed);
+    def->items[0].fill.kind = Paint::Linear;
+    def->items[0].fill.x1 = 1000;
+    def->items[0].fill.stops = {{0, kRed}, {1, kRed}};
+    auto board = std::make_shared<ShapeNode>(def);
     stage.root().addChild(board);
     struct Case { int outW, outH; double x; int inX, inY, outX, outY; };
-    for (Case c : {Case{1920, 1080, 100, 1650, 500, 1750, 500}, Case{960, 540, 100, 825, 250, 860, 250},
-                   Case{1920, 1080, 200, 1750, 500, 150, 500}, Case{1920, 1080, 200, 1750, 500, 1850, 500}}) {
-        board->setX(c.x);
+    for (Case c : {Case{1920, 1080, 100, 1050, 500, 1150, 500}, Case{960, 540, 100, 525, 250, 560, 250},
+                   Case{1920, 1080, 400, 1350, 500, 350, 500}, Case{1920, 1080, 400, 1350, 500, 1450, 500}}) {
+        board->setPos(c.x, 100);
         Canvas cv(c.outW, c.outH);
-        for (int frame = 0; frame < 2; ++frame) renderStage(cv.cr(), stage, c.outW, c.outH);
+        for (int frame = 0; frame < 3; ++frame) renderStage(cv.cr(), stage, c.outW, c.outH);
         EXPECT_TRUE(cv.isRed(c.inX, c.inY)) << c.outW << " x " << c.x;
         EXPECT_FALSE(cv.isRed(c.outX, c.outY)) << c.outW << " x " << c.x;
     }
