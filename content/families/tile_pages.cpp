@@ -3,6 +3,7 @@
 // and the sort-and-count page of lesson 15.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -411,19 +412,41 @@ void orderTask(Page& p) {
     p.caption("大", x1 + 44, ay, c::ink, 40);
 }
 
-void addTask(Page& p) {
+// The answer row read as sums of `addends` numbers each (a, b, ..., total), checked: a picture group
+// per addend in the kinds that `kindsOf(sum)` gives, and the sentence "□ + □ = □" over the slots.
+void sumSentences(Page& p, int addends, const std::function<std::vector<std::string>(int)>& kindsOf,
+                  std::vector<std::vector<Group>>& pictures, std::vector<std::vector<Term>>& sentences) {
     const auto& a = p.row.answer;
-    int n = p.row.slots / 3;
+    const int width = addends + 1, n = p.row.slots / width;
+    for (int t = 0; t < n; ++t) {
+        const auto kinds = kindsOf(t);
+        std::vector<Group> groups;
+        std::vector<Term> terms;
+        int sum = 0;
+        for (int k = 0; k < addends; ++k) {
+            int v = number(p.row, a[size_t(width * t + k)]);
+            sum += v;
+            groups.push_back({kinds[size_t(k)], v});
+            if (k > 0) terms.push_back(signTerm("+"));
+            terms.push_back(slotTerm(width * t + k));
+        }
+        if (number(p.row, a[size_t(width * t + addends)]) != sum)
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
+        terms.push_back(signTerm("="));
+        terms.push_back(slotTerm(width * t + addends));
+        pictures.push_back(groups);
+        sentences.push_back(terms);
+    }
+}
+
+void addTask(Page& p) {
     std::vector<std::vector<Group>> pictures;
     std::vector<std::vector<Term>> sentences;
-    for (int t = 0; t < n; ++t) {
+    sumSentences(p, 2, [&](int t) {
         const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
-        int x = number(p.row, a[size_t(3 * t)]), y = number(p.row, a[size_t(3 * t + 1)]);
-        if (number(p.row, a[size_t(3 * t + 2)]) != x + y)
-            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
-        pictures.push_back({{kinds.first, x}, {kinds.second, y}});
-        sentences.push_back({slotTerm(3 * t), signTerm("+"), slotTerm(3 * t + 1), signTerm("="), slotTerm(3 * t + 2)});
-    }
+        return std::vector<std::string>{kinds.first, kinds.second};
+    }, pictures, sentences);
+    const int n = int(sentences.size());
     if (n > 2) return sentenceRows(p, pictures, sentences);
     double w = 0;
     auto xs = boardColumns(n, 1300, w);
@@ -431,19 +454,9 @@ void addTask(Page& p) {
 }
 
 void add3Task(Page& p) {
-    const auto& a = p.row.answer;
-    int n = p.row.slots / 4;
     std::vector<std::vector<Group>> pictures;
     std::vector<std::vector<Term>> sentences;
-    for (int t = 0; t < n; ++t) {
-        const auto& kinds = kTriples[size_t(t) % kTriples.size()];
-        int x = number(p.row, a[size_t(4 * t)]), y = number(p.row, a[size_t(4 * t + 1)]), z = number(p.row, a[size_t(4 * t + 2)]);
-        if (number(p.row, a[size_t(4 * t + 3)]) != x + y + z)
-            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
-        pictures.push_back({{kinds[0], x}, {kinds[1], y}, {kinds[2], z}});
-        sentences.push_back({slotTerm(4 * t), signTerm("+"), slotTerm(4 * t + 1), signTerm("+"), slotTerm(4 * t + 2), signTerm("="),
-                             slotTerm(4 * t + 3)});
-    }
+    sumSentences(p, 3, [](int t) { return kTriples[size_t(t) % kTriples.size()]; }, pictures, sentences);
     sentenceRows(p, pictures, sentences);
 }
 
