@@ -356,7 +356,6 @@ void Clip::syncPlacements() {
     }
     placed_ = std::move(keep);
     // Make what is newly placed, at its depth among the timeline's layers; update tweened ones.
-    int depth = 0;
     for (auto& pl : tl_->layers) {
         if (frame_ < pl.from || frame_ > pl.to) continue;
         NodePtr n;
@@ -366,20 +365,15 @@ void Clip::syncPlacements() {
             n = builder_(pl);
             if (!n) continue;
             n->placeFromTimeline(propsAt(pl, frame_));
-            // insert above the child of the previous placed layer
+            // insert above the topmost child placed by a lower layer
             int at = 0;
-            for (int i = 0; i < numChildren(); ++i) {
-                for (auto& [p2, wn] : placed_) {
-                    auto m = wn.lock();
-                    if (m == children()[i] && p2 < &pl) at = i + 1;
-                }
-            }
+            for (auto& [p2, wn] : placed_)
+                if (auto m = wn.lock(); m && p2 < &pl) at = std::max(at, indexOf(m.get()) + 1);
             addChildAt(n, at);
             placed_.emplace_back(&pl, n);
         } else if (pl.keys.size() > 1 && !n->scripted()) {
             n->placeFromTimeline(propsAt(pl, frame_));
         }
-        ++depth;
     }
 }
 
@@ -401,11 +395,6 @@ void Button::setState(State s) {
     NodePtr show = s == State::Up ? up_ : s == State::Over ? over_ : down_;
     removeAllChildren();
     if (show) addChild(show);
-}
-
-Rect Button::localBounds() const {
-    Rect r = Container::localBounds();
-    return r;
 }
 
 // ---------------------------------------------------------------- TextField

@@ -219,7 +219,6 @@ public:
     void setState(State s);
     State state() const { return state_; }
     const NodePtr& hitArea() const { return hit_; }
-    Rect localBounds() const override;
 
 private:
     NodePtr up_, over_, down_, hit_;
