@@ -235,27 +235,27 @@ Rect Container::localBounds() const {
 
 Clip::Clip(std::shared_ptr<const TimelineDef> tl) : Container(Kind::Clip), tl_(std::move(tl)) {}
 
-void Clip::gotoAndStop(int frame) {
+void Clip::stopAt(int frame) {
     playing_ = false;
     enter(frame);
 }
 
-void Clip::gotoAndPlay(int frame) {
+void Clip::playFrom(int frame) {
     playing_ = true;
     enter(frame);
 }
 
-bool Clip::gotoAndStop(const std::string& label) {
+bool Clip::stopAt(const std::string& label) {
     int f = frameOfLabel(label);
     if (f == 0) return false;
-    gotoAndStop(f);
+    stopAt(f);
     return true;
 }
 
-bool Clip::gotoAndPlay(const std::string& label) {
+bool Clip::playFrom(const std::string& label) {
     int f = frameOfLabel(label);
     if (f == 0) return false;
-    gotoAndPlay(f);
+    playFrom(f);
     return true;
 }
 
@@ -277,7 +277,7 @@ std::string Clip::currentLabel() const {
 void Clip::addFrameScript(int frame, std::function<void()> fn) { scripts_.emplace_back(frame, std::move(fn)); }
 
 void Clip::enter(int frame) {
-    frame = std::clamp(frame, 1, totalFrames());
+    frame = std::clamp(frame, 1, frameCount());
     if (frame == frame_ && entered_ == 0) {
         return;  // staying on the same frame enters nothing
     }
@@ -290,8 +290,8 @@ void Clip::enter(int frame) {
 }
 
 void Clip::advance() {
-    if (!playing_ || totalFrames() <= 1) return;
-    int next = frame_ >= totalFrames() ? 1 : frame_ + 1;
+    if (!playing_ || frameCount() <= 1) return;
+    int next = frame_ >= frameCount() ? 1 : frame_ + 1;
     frame_ = next;
     syncPlacements();
     markChanged();

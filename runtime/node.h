@@ -56,7 +56,7 @@ public:
     double rotation() const { return rot_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    bool mouseEnabled() const { return mouse_; }
+    bool takesPointer() const { return mouse_; }
     void setX(double v) { set(x_, v); scripted_ = true; }
     void setY(double v) { set(y_, v); scripted_ = true; }
     void setPos(double x, double y) { setX(x); setY(y); }
@@ -66,7 +66,7 @@ public:
     void setRotation(double v) { set(rot_, v); scripted_ = true; }
     void setAlpha(double v) { set(alpha_, v); scripted_ = true; }
     void setVisible(bool v) { set(visible_, v); }
-    void setMouseEnabled(bool v) { mouse_ = v; }
+    void setTakesPointer(bool v) { mouse_ = v; }
 
     // Mask: this node is drawn (and hit) only where `mask` draws. The mask node is not drawn itself.
     void setMask(NodePtr m) { mask_ = std::move(m); markChanged(); }
@@ -177,14 +177,14 @@ public:
     explicit Clip(std::shared_ptr<const TimelineDef> tl);
 
     int currentFrame() const { return frame_; }
-    int totalFrames() const { return tl_ ? tl_->frames : 1; }
+    int frameCount() const { return tl_ ? tl_->frames : 1; }
     bool playing() const { return playing_; }
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    void gotoAndStop(int frame);
-    void gotoAndPlay(int frame);
-    bool gotoAndStop(const std::string& label);
-    bool gotoAndPlay(const std::string& label);
+    void stopAt(int frame);
+    void playFrom(int frame);
+    bool stopAt(const std::string& label);
+    bool playFrom(const std::string& label);
     int frameOfLabel(const std::string& label) const;  // 0 when unknown
     std::string currentLabel() const;                  // label in force: nearest at or before
     // Code's own action on a frame, run when that frame is entered (after the content's actions).

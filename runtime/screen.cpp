@@ -125,9 +125,9 @@ NodePtr Screen::instantiatePlacement(const Placement& p) {
     if (!n) return nullptr;
     n->setName(p.name.empty() ? uniqueName() : p.name);
     n->setVisible(p.visible);
-    n->setMouseEnabled(p.mouse);
+    n->setTakesPointer(p.mouse);
     if (p.frame > 0)
-        if (auto c = std::dynamic_pointer_cast<Clip>(n)) c->gotoAndStop(p.frame);
+        if (auto c = std::dynamic_pointer_cast<Clip>(n)) c->stopAt(p.frame);
     return n;
 }
 

@@ -238,14 +238,14 @@ void Stage::pointerRelease(double x, double y) {
     flushEntered();
 }
 
-void Stage::startDrag(const NodePtr& n) {
+void Stage::beginDrag(const NodePtr& n) {
     if (!n) return;
     drag_ = n;
     Point local = n->parent() ? n->parent()->globalToLocal(pointer_) : pointer_;
     dragOffset_ = {n->x() - local.x, n->y() - local.y};
 }
 
-void Stage::stopDrag() { drag_.reset(); }
+void Stage::endDrag() { drag_.reset(); }
 
 // ---------------------------------------------------------------- the rest
 

@@ -56,7 +56,7 @@ public:
     // One frame tick: clips advance, per-frame listeners, frame actions, due timers and sound
     // ends, load completions.
     void tick();
-    std::uint64_t frameCount() const { return frames_; }
+    std::uint64_t tickCount() const { return frames_; }
 
     // --- per-frame listeners (owned by a screen: they end with it)
     void onFrame(Screen* owner, ListenerKey key, std::function<void()> fn);
@@ -80,8 +80,8 @@ public:
     NodePtr hitTarget(Point p) const;  // topmost target node under p
 
     // --- drag: at most one; keeps the offset; no bounds
-    void startDrag(const NodePtr& n);
-    void stopDrag();
+    void beginDrag(const NodePtr& n);
+    void endDrag();
     NodePtr dragged() const { return drag_.lock(); }
 
     // --- randomness: uniform in [0, 1), injectable

@@ -81,7 +81,7 @@ void FeedbackOverlay::watch() {
     // Each overlay is watched on its own: whichever reaches its last frame now goes, the rest play on.
     std::vector<Active> done;
     for (auto it = active_.begin(); it != active_.end();) {
-        if (it->movie && it->movie->currentFrame() == it->movie->totalFrames()) {
+        if (it->movie && it->movie->currentFrame() == it->movie->frameCount()) {
             done.push_back(*it);
             it = active_.erase(it);
         } else {
@@ -95,7 +95,7 @@ void FeedbackOverlay::watch() {
         a.loader->unload();
         if (opts_.unlockOnRemove) {
             if (opts_.unlock) opts_.unlock();
-            else if (auto da = page_.child("da")) da->setMouseEnabled(true);
+            else if (auto da = page_.child("da")) da->setTakesPointer(true);
         }
         if (opts_.afterRemove) opts_.afterRemove();
     }

@@ -127,7 +127,7 @@ void PageFrame::setup() {
     }
 
     if (auto tb = page_.childAs<rt::Clip>("title_btn")) {
-        tb->gotoAndStop(1);
+        tb->stopAt(1);
         wireClick(page_, "title_btn", "titleF", [this] { titleF(); });
     } else {
         page_.trace(page_.screen().path() + ": no title button title_btn (a clip with two frames)");
@@ -174,16 +174,16 @@ void PageFrame::stopChannel() {
 }
 
 void PageFrame::lockAnswer() {
-    if (auto da = page_.child("da")) da->setMouseEnabled(false);
+    if (auto da = page_.child("da")) da->setTakesPointer(false);
 }
 
 void PageFrame::unlockAnswer() {
-    if (auto da = page_.child("da")) da->setMouseEnabled(true);
+    if (auto da = page_.child("da")) da->setTakesPointer(true);
 }
 
 bool PageFrame::answerLocked() const {
     auto da = page_.child("da");
-    return da && !da->mouseEnabled();
+    return da && !da->takesPointer();
 }
 
 void PageFrame::backF() { shellCall(page_, "caidanLoader"); }
@@ -205,7 +205,7 @@ void PageFrame::titleF() {
     }
     if (tb->currentFrame() == 1) {
         if (opts_.titleStep == TitleStep::RaiseOnStart) raiseTitle();
-        tb->gotoAndStop(2);
+        tb->stopAt(2);
         narration_ = play(sd);
         if (narration_ && opts_.titleStep == TitleStep::StepAtNarrationEnd) {
             std::weak_ptr<bool> alive = page_.screen().aliveToken();
@@ -216,7 +216,7 @@ void PageFrame::titleF() {
         }
     } else {
         stopChannel();
-        tb->gotoAndStop(1);
+        tb->stopAt(1);
     }
 }
 

@@ -7,10 +7,10 @@ void Wrong::setup() {
     const auto& clip = self();
     if (!clip) return;
     int last = kLastFrame;
-    if (clip->totalFrames() < kLastFrame) {
-        trace(screen().path() + ": the wrong clip has " + std::to_string(clip->totalFrames()) +
+    if (clip->frameCount() < kLastFrame) {
+        trace(screen().path() + ": the wrong clip has " + std::to_string(clip->frameCount()) +
               " frames, not " + std::to_string(kLastFrame) + "; it ends on its last frame");
-        last = clip->totalFrames();
+        last = clip->frameCount();
     }
     std::weak_ptr<rt::Clip> weak = clip;
     clip->addFrameScript(last, [weak] {

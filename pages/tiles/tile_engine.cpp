@@ -135,7 +135,7 @@ void TileEngine::ToyMove() {
 void TileEngine::newDown(const rt::NodePtr& clone) {
     if (!clone) return;
     toy_mc = clone;
-    page_.stage().startDrag(clone);
+    page_.stage().beginDrag(clone);
     toyBox->raiseToTop(clone);
 }
 
@@ -144,7 +144,7 @@ void TileEngine::newUp(const rt::NodePtr& clone) {
     toy_mc = clone;
     page_.stage().offFrame(page_.key("ToyMove"));
     isToyDown = false;
-    page_.stage().stopDrag();
+    page_.stage().endDrag();
     if (drop) drop();
     else hitTest();
 }

@@ -96,7 +96,7 @@ TEST(Timeline, ChildrenKeepIdentityAndCodeStateWhilePlaced) {
     w.tick();
     auto kid = w.root()->childAs<rt::Clip>("kid");
     ASSERT_TRUE(kid);
-    kid->gotoAndStop(3);
+    kid->stopAt(3);
     kid->setVisible(false);
     w.tick(2);
     EXPECT_EQ(w.root()->child("kid"), kid);  // same node on frames 3 and 4
@@ -120,12 +120,12 @@ TEST(Timeline, LabelInForceAndGotoByLabel) {
     w.start("s");
     struct Case { int frame; const char* label; };
     for (Case c : {Case{1, "a"}, Case{3, "a"}, Case{4, "b"}, Case{7, "b"}, Case{8, "c"}, Case{10, "c"}}) {
-        w.root()->gotoAndStop(c.frame);
+        w.root()->stopAt(c.frame);
         EXPECT_EQ(w.root()->currentLabel(), c.label) << "frame " << c.frame;
     }
-    EXPECT_TRUE(w.root()->gotoAndStop("b"));
+    EXPECT_TRUE(w.root()->stopAt("b"));
     EXPECT_EQ(w.root()->currentFrame(), 4);
-    EXPECT_FALSE(w.root()->gotoAndStop("nope"));
+    EXPECT_FALSE(w.root()->stopAt("nope"));
     EXPECT_EQ(w.root()->currentFrame(), 4);
 }
 
@@ -213,17 +213,17 @@ TEST(Pointer, OneDragAtATimeKeepsOffset) {
     w.start("s");
     auto a = w.root()->child("a"), b = w.root()->child("b");
     w.stage->pointerMove(110, 90);
-    w.stage->startDrag(a);
+    w.stage->beginDrag(a);
     w.stage->pointerMove(210, 190);
     EXPECT_DOUBLE_EQ(a->x(), 200);
     EXPECT_DOUBLE_EQ(a->y(), 200);
     w.stage->pointerMove(380, 100);
-    w.stage->startDrag(b);  // replaces the drag of a
+    w.stage->beginDrag(b);  // replaces the drag of a
     w.stage->pointerMove(1380, 2100);
     EXPECT_DOUBLE_EQ(a->x(), 370);
     EXPECT_DOUBLE_EQ(b->x(), 1400);  // no bounds
     EXPECT_DOUBLE_EQ(b->y(), 2100);
-    w.stage->stopDrag();
+    w.stage->endDrag();
     w.stage->pointerMove(0, 0);
     EXPECT_DOUBLE_EQ(b->x(), 1400);
 }
@@ -243,7 +243,7 @@ TEST(Loading, UnloadEndsEveryHandlerTimerSoundAndDrag) {
         b.child("a")->on(rt::EventType::Press, b.key("a"), [&](rt::PointerEvent&) { ++ran; });
         ch = b.screen().playSound("beep");
         ch->onEnd(b.key("end"), [&] { ended = true; });
-        s.startDrag(b.child("a"));
+        s.beginDrag(b.child("a"));
     };
     w.start("host");
     auto ld = w.stage->mainScreen()->newLoader();

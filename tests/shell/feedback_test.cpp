@@ -132,7 +132,7 @@ TEST_F(FeedbackTest, TheOverlayIsThePagesTopmostChildAndGoesAtItsLastFrame) {
         dd.tickOnce();  // the load completes
         ASSERT_NE(l->screen(), nullptr);
         ASSERT_EQ(p.overlay->mc, l->content());
-        EXPECT_EQ(p.overlay->mc->totalFrames(), c.frames);
+        EXPECT_EQ(p.overlay->mc->frameCount(), c.frames);
         EXPECT_EQ(p.overlay->mc->currentFrame(), 1);
         // Watched each tick: it goes on the tick that brings it to its last frame (a one-frame
         // movie on the first tick after it loaded).
@@ -310,11 +310,11 @@ TEST(RealFeedbackMovies, PlayToTheirLastFrameAndTheWrongClipLeaves) {
                 w = std::static_pointer_cast<rt::Clip>(ch);
         if (wrongMovie) {
             ASSERT_NE(w, nullptr) << "no wrong clip on the main timeline";
-            EXPECT_EQ(w->totalFrames(), 82);
+            EXPECT_EQ(w->frameCount(), 82);
             ASSERT_TRUE(tickUntil(d, [&] { return w->currentFrame() == 82; }, 200));
             EXPECT_EQ(w->parent(), nullptr);
         }
-        EXPECT_TRUE(tickUntil(d, [&] { return movie->currentFrame() == movie->totalFrames(); }, 400));
+        EXPECT_TRUE(tickUntil(d, [&] { return movie->currentFrame() == movie->frameCount(); }, 400));
     }
 }
 

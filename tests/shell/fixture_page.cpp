@@ -46,7 +46,7 @@ void FixturePage::setup() {
     };
     s.frame.onRestart = [this] {
         ++restarts;
-        if (auto task = childAs<rt::Clip>("task")) task->gotoAndStop(1);
+        if (auto task = childAs<rt::Clip>("task")) task->stopAt(1);
     };
     s.frame.onNarrationEnd = [this] { ++narrationEnds; };
     s.feedback.unlock = [this] { frame->unlockAnswer(); };

@@ -289,7 +289,7 @@ TEST_F(FrameTest, RestartForms) {
         fixture::openSection(dd, c.section);
         auto before = dd.currentScreen();
         auto task = std::dynamic_pointer_cast<rt::Clip>(dd.node("task"));
-        task->gotoAndStop(3);
+        task->stopAt(3);
         dd.wait(1200);  // the title sound is over
         dd.takeTraces();
         ASSERT_TRUE(dd.click("restart"));

@@ -201,8 +201,8 @@ static void dumpNode(const rt::Node& n, int depth, std::ostringstream& o) {
     o << std::string(size_t(depth) * 2, ' ') << (n.name().empty() ? "(unnamed)" : n.name());
     if (!n.symbolName().empty()) o << " <" << n.symbolName() << ">";
     if (!n.visible()) o << " hidden";
-    if (!n.mouseEnabled()) o << " no-input";
-    if (auto c = dynamic_cast<const rt::Clip*>(&n)) o << " frame " << c->currentFrame() << "/" << c->totalFrames();
+    if (!n.takesPointer()) o << " no-input";
+    if (auto c = dynamic_cast<const rt::Clip*>(&n)) o << " frame " << c->currentFrame() << "/" << c->frameCount();
     if (auto t = dynamic_cast<const rt::TextField*>(&n)) o << " text \"" << t->text() << "\"";
     o << " at " << n.x() << "," << n.y() << '\n';
     if (auto c = dynamic_cast<const rt::Container*>(&n))
