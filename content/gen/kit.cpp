@@ -315,6 +315,11 @@ void pageBackground(Screen& s) { s.main().add(skyBackground(s)).name("bg").noMou
 
 std::string clickSound(Screen& s, Generator& g) { return g.effect(s, "click", "click"); }
 
+void judgeSounds(Screen& s, Generator& g) {
+    g.effect(s, "Rsond", "chime");
+    g.effect(s, "Wsond", "soft_tone");
+}
+
 void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
     using namespace frame;
     Timeline& m = s.main();

@@ -128,6 +128,9 @@ void pageBackground(Screen& s);
 void pageFrame(Screen& s, Generator& g, const FrameOptions& o);
 // The click sound symbol ("click") every screen with buttons may play.
 std::string clickSound(Screen& s, Generator& g);
+// The right and wrong click sounds `Rsond` (a bright chime) and `Wsond` (a soft low tone) of pages
+// that judge a single drop, tap or link at once.
+void judgeSounds(Screen& s, Generator& g);
 
 // ---- tiles and slots ---------------------------------------------------------------------
 // Adds the tile symbols: `shu` (cream number tile) and `shu1` (the "-" tile, pink). Both are

@@ -1,6 +1,5 @@
 #include "pages/tiles/tile_page.h"
 
-#include <charconv>
 #include <deque>
 
 #include "runtime/stage.h"
@@ -15,27 +14,6 @@ std::deque<TileRow>& addedRows() {
 }
 
 }  // namespace
-
-std::optional<PageId> pageIdOf(const std::string& path) {
-    const std::string marker = "lession";
-    size_t at = path.rfind(marker);
-    size_t slash = path.rfind('/');
-    if (at == std::string::npos || slash == std::string::npos || slash < at) return std::nullopt;
-    const char* first = path.data() + at + marker.size();
-    const char* last = path.data() + slash;
-    int lesson = 0;
-    auto [end, ec] = std::from_chars(first, last, lesson);
-    if (ec != std::errc() || end != last || slash + 1 >= path.size()) return std::nullopt;
-    return PageId{lesson, path.substr(slash + 1)};
-}
-
-std::optional<shell::PageKind> pageKindOf(const std::string& page) {
-    if (page == "tiandi1") return shell::PageKind::Exercise1;
-    if (page.rfind("tiandi", 0) == 0 && page.size() > 6) return shell::PageKind::Exercise;
-    if (page == "lian1") return shell::PageKind::Practice;
-    if (page == "ketang1") return shell::PageKind::Classroom1;
-    return std::nullopt;
-}
 
 void addPageRow(const TileRow& row) { addedRows().push_back(row); }
 
@@ -56,9 +34,9 @@ EngineConfig engineConfigOf(const TileRow& row) {
 
 void TilePage::setup() {
     const std::string& path = screen().path();
-    auto id = pageIdOf(path);
+    auto id = shell::pageIdOf(path);
     row_ = id ? findPageRow(id->lesson, id->page) : nullptr;
-    auto kind = id ? pageKindOf(id->page) : std::nullopt;
+    auto kind = id ? shell::pageKindOf(id->page) : std::nullopt;
     if (!row_ || !kind) {
         trace(path + ": no tile page row for this screen; the page stays inert");
         return;

@@ -11,17 +11,9 @@
 #include "pages/tiles/tile_engine.h"
 #include "shell/feedback.h"
 #include "shell/page_frame.h"
+#include "shell/page_id.h"
 
 namespace tiles {
-
-// The lesson and page name of a content path; nullopt when the path names no lesson page.
-struct PageId {
-    int lesson = 0;
-    std::string page;
-};
-std::optional<PageId> pageIdOf(const std::string& contentPath);
-// The page kind of a lesson page by its movie name: tiandi1, tiandi2.., lian1, ketang1.
-std::optional<shell::PageKind> pageKindOf(const std::string& page);
 
 // Rows added here are found before the tables' own (pages outside the tables, e.g. test pages).
 void addPageRow(const TileRow& row);
