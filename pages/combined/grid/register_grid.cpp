@@ -1,0 +1,7 @@
+#include "pages/combined/register.h"
+
+namespace combined {
+
+void registerGridBehaviours() {}
+
+}  // namespace combined

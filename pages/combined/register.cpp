@@ -1,0 +1,9 @@
+#include "pages/combined/register.h"
+
+namespace combined {
+
+void registerBehaviours() {
+    registerGridBehaviours();
+}
+
+}  // namespace combined

@@ -1,0 +1,6 @@
+#pragma once
+namespace combined {
+// Registers the behaviours of the combined pages: one function per group of pages.
+void registerBehaviours();
+void registerGridBehaviours();
+}  // namespace combined

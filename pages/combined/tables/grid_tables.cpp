@@ -1,0 +1,2 @@
+// The page tables of the grid pages.
+namespace combined {}

@@ -1,0 +1,8 @@
+#include "pages/linematch/register.h"
+
+namespace linematch {
+
+void registerBehaviours() {
+}
+
+}  // namespace linematch

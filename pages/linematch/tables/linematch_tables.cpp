@@ -1,0 +1,2 @@
+// The page tables of the line-matching pages.
+namespace linematch {}

@@ -1,0 +1,7 @@
+#include "pages/presentation/register.h"
+
+namespace presentation {
+
+void registerClassroomBehaviours() {}
+
+}  // namespace presentation

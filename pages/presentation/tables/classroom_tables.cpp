@@ -1,0 +1,2 @@
+// The page tables of the classroom pages.
+namespace presentation {}

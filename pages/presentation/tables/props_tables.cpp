@@ -1,0 +1,2 @@
+// The page tables of the props pages.
+namespace presentation {}

@@ -1,0 +1,7 @@
+#include "pages/tools/register.h"
+
+namespace tools {
+
+void registerPensBehaviours() {}
+
+}  // namespace tools

@@ -1,0 +1,2 @@
+// The page tables of the drag pages.
+namespace tools {}

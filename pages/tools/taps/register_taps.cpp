@@ -1,0 +1,7 @@
+#include "pages/tools/register.h"
+
+namespace tools {
+
+void registerTapsBehaviours() {}
+
+}  // namespace tools
