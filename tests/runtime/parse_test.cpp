@@ -119,6 +119,7 @@ TEST_F(ContentDir, MalformedInputNamesFileAndPlace) {
         {"fixture syntax", readFile(FIXTURES_DIR "/content/bad/syntax.json"), "(line 3, column 16): invalid JSON"},
         {"empty file", "", "menu/page.json: byte 0 (line 1, column 1): invalid JSON"},
         {"not an object", "[1, 2]", "menu/page.json: the file is not a JSON object"},
+        {"text after the value", doc("") + "\n{\"format\": 1}", "invalid JSON: syntax error while parsing value - unexpected '{'; expected end of input"},
         {"too deep", std::string(5000, '['), "nested more than"},
         {"huge number", R"({"format": 1e999})", "invalid JSON"},
         {"format missing", R"({"library": {}, "timeline": {}})", "menu/page.json: /format: required field missing"},

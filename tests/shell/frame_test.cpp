@@ -305,6 +305,28 @@ TEST_F(FrameTest, RestartForms) {
     }
 }
 
+TEST_F(FrameTest, TheReloadRestartBringsTheFreshPageIntoTheOtherSlotWhileTheOldOneStaysLive) {
+    open(4);
+    auto* sh = dynamic_cast<shell::Shell*>(d.stage().mainScreen()->behaviour());
+    ASSERT_NE(sh, nullptr);
+    auto old = d.currentScreen();
+    const auto& oldSlot = sh->ld1->screen() == old ? sh->ld1 : sh->ld2;
+    const auto& otherSlot = oldSlot == sh->ld1 ? sh->ld2 : sh->ld1;
+    ASSERT_EQ(oldSlot->screen(), old);
+    ASSERT_FALSE(otherSlot->screen());
+    ASSERT_TRUE(d.click("restart"));
+    EXPECT_TRUE(otherSlot->loading()) << "the fresh copy loads into the slot that holds no screen";
+    EXPECT_FALSE(oldSlot->loading());
+    EXPECT_TRUE(old->alive());
+    EXPECT_EQ(oldSlot->screen(), old);
+    EXPECT_TRUE(d.click("title_btn")) << "the old page still answers until the new one has loaded";
+    ASSERT_TRUE(settled(d, "menu/lession1/lian1"));
+    EXPECT_EQ(otherSlot->screen(), d.currentScreen());
+    EXPECT_NE(d.currentScreen(), old);
+    EXPECT_FALSE(old->alive());
+    EXPECT_FALSE(oldSlot->screen());
+}
+
 TEST_F(FrameTest, TheBackButtonLeavesEveryPageForTheLessonMenu) {
     for (int section = 1; section <= 4; ++section) {
         SCOPED_TRACE(section);
