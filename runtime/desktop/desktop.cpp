@@ -7,6 +7,7 @@
 
 #include "runtime/desktop/audio_sdl.h"
 #include "runtime/desktop/pointer_map.h"
+#include "runtime/desktop/window_system.h"
 #include "runtime/render/renderer.h"
 
 namespace rt {
@@ -27,15 +28,13 @@ private:
     Desktop& desktop_;
 };
 
-void desktopSize(SDL_Window* w, int& width, int& height) {
-    SDL_DisplayMode m{};
+// The box of the display the window is on (the first display before there is a window).
+SDL_Rect displayBox(SDL_Window* w) {
     int idx = w ? SDL_GetWindowDisplayIndex(w) : 0;
-    if (SDL_GetDesktopDisplayMode(idx < 0 ? 0 : idx, &m) != 0 || m.w <= 0 || m.h <= 0) {
-        m.w = 1920;
-        m.h = 1080;
-    }
-    width = m.w;
-    height = m.h;
+    if (idx < 0) idx = 0;
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(idx, &r) != 0 || r.w <= 0 || r.h <= 0) r = SDL_Rect{0, 0, 1920, 1080};
+    return r;
 }
 
 }  // namespace
@@ -53,21 +52,19 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
         return;
     }
     videoUp_ = true;
-    int dw = 0, dh = 0;
-    desktopSize(nullptr, dw, dh);
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
-    int w = dw, h = dh;
-    if (options.fullScreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        w = dw * 2 / 3;
-        h = dh * 2 / 3;
-    }
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    windowManager_ = std::move(options.windowManager);
+    // Made hidden and in its normal size: the full-screen state is set up before the window shows,
+    // by the window manager or by placing the window over the display.
+    SDL_Rect d = displayBox(nullptr);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.w * 2 / 3,
+                               d.h * 2 / 3, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
+    if (options.fullScreen) applyFullScreen(true);
+    SDL_ShowWindow(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
@@ -210,20 +207,34 @@ void Desktop::handle(const SDL_Event& e) {
 
 // ---------------------------------------------------------------- window and drawing
 
+bool Desktop::windowManaged() const { return windowManager_ ? windowManager_() : windowManagerRuns(window_); }
+
 void Desktop::applyFullScreen(bool full) {
     if (!window_) return;
     if (full) {
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Without a window manager a full-screen request changes nothing but SDL's record of the
+        // window's size: the stage would be drawn for the display into a window that kept its size.
+        if (windowManaged()) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        else coverDisplay();
     } else {
         SDL_SetWindowFullscreen(window_, 0);
-        int dw = 0, dh = 0;
-        desktopSize(window_, dw, dh);
-        int idx = SDL_GetWindowDisplayIndex(window_);
-        if (idx < 0) idx = 0;
-        SDL_SetWindowSize(window_, dw * 2 / 3, dh * 2 / 3);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(idx), SDL_WINDOWPOS_CENTERED_DISPLAY(idx));
+        if (covering_) SDL_SetWindowBordered(window_, SDL_TRUE);
+        covering_ = false;
+        SDL_Rect d = displayBox(window_);
+        SDL_SetWindowSize(window_, d.w * 2 / 3, d.h * 2 / 3);
+        SDL_SetWindowPosition(window_, d.x + (d.w - d.w * 2 / 3) / 2, d.y + (d.h - d.h * 2 / 3) / 2);
     }
     needRedraw_ = true;
+}
+
+void Desktop::coverDisplay() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_Rect d = displayBox(window_);
+    SDL_SetWindowPosition(window_, d.x, d.y);
+    SDL_SetWindowSize(window_, d.w, d.h);
+    SDL_RaiseWindow(window_);
+    covering_ = true;
 }
 
 bool Desktop::drawIfChanged() {

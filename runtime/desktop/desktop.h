@@ -3,6 +3,7 @@
 // input mapped back to stage coordinates, frames ticked on the stage's clock, and sound through the
 // SDL mixer. Frames in which nothing changed are neither drawn nor presented.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ struct DesktopOptions {
     std::string title = "courseware";
     bool fullScreen = true;  // full screen on the desktop's resolution; otherwise a normal window
     bool audio = true;       // install the desktop's sound backend into the stage
+    // Whether a window manager runs that can make the window full screen; where none does, the
+    // desktop itself lays the window over the display. Empty: ask the window system.
+    std::function<bool()> windowManager;
 };
 
 class Desktop {
@@ -51,8 +55,11 @@ public:
     std::uint64_t framesDrawn() const { return drawn_; }
     double clockMs() const;  // ms on the stage clock
 
-    // Window control, used by the stage's window state.
+    // Window control, used by the stage's window state: full screen through the window manager,
+    // or, where none runs, a borderless window laid over the display; normal: a centred window of
+    // two thirds of the display.
     void applyFullScreen(bool full);
+    bool coversDisplayItself() const { return covering_; }
     bool presenting() const { return renderer_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -62,10 +69,14 @@ private:
     void handle(const SDL_Event& e);
     void draw();
     void outputSize(int& w, int& h) const;
+    bool windowManaged() const;
+    void coverDisplay();
 
     Stage& stage_;
     std::string error_;
     bool videoUp_ = false;
+    std::function<bool()> windowManager_;
+    bool covering_ = false;  // the window lies over the display by our own placing
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "runtime/desktop/audio_sdl.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/desktop/window_system.h"
 #include "runtime/render/letterbox.h"
 #include "runtime/stage.h"
 #include "tests/runtime/temp_content.h"
@@ -60,25 +61,49 @@ TEST(DesktopDevice, FullScreenWindowShowsTheStageLetterboxedAtDeviceResolution) 
     }
 }
 
-TEST(DesktopDevice, NormalWindowIsTwoThirdsOfTheDesktopAndFullScreenReturns) {
+// Each switch of the window state, as the window system has the window afterwards: full screen
+// covers the display whether or not a window manager runs (scripts/device-tests.sh runs this
+// under Xvfb with and without one), and SDL draws for the size the window really has.
+TEST(DesktopDevice, EverySwitchLeavesTheWindowWhereItIsDrawn) {
     rt::Stage stage("/nonexistent");
     rt::DesktopOptions opt;
     opt.audio = false;
     rt::Desktop desk(stage, opt);
     ASSERT_TRUE(desk.ok()) << desk.error();
-    SDL_DisplayMode m{};
-    ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(desk.sdlWindow()), &m), 0);
-    stage.window().setFullScreen(false);
-    for (int i = 0; i < 10; ++i) desk.step(20);
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
-    EXPECT_EQ(ww, m.w * 2 / 3);
-    EXPECT_EQ(wh, m.h * 2 / 3);
-    stage.window().setFullScreen(true);
-    for (int i = 0; i < 10; ++i) desk.step(20);
-    SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
-    EXPECT_EQ(ww, m.w);
-    EXPECT_EQ(wh, m.h);
+    SDL_Window* w = desk.sdlWindow();
+    rt::WindowBox probe;
+    if (!rt::realWindowBox(w, probe)) GTEST_SKIP() << "the window system does not tell a window's real box";
+    const bool wm = rt::windowManagerRuns(w);
+    SDL_Rect d{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &d), 0);
+    const bool states[] = {true, false, true, false, true};
+    for (size_t i = 0; i < std::size(states); ++i) {
+        if (i > 0) stage.window().setFullScreen(states[i]);
+        for (int k = 0; k < 15; ++k) desk.step(20);  // let the window manager settle it
+        std::string what = std::string(wm ? "window manager" : "none") + ", switch " + std::to_string(i);
+        rt::WindowBox real;
+        ASSERT_TRUE(rt::realWindowBox(w, real)) << what;
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+        EXPECT_EQ(ww, real.w) << what << ": SDL's size is the real one";
+        EXPECT_EQ(wh, real.h) << what;
+        EXPECT_EQ(ow, real.w) << what << ": drawn for the real size";
+        EXPECT_EQ(oh, real.h) << what;
+        if (states[i]) {
+            EXPECT_EQ(real.x, d.x) << what;
+            EXPECT_EQ(real.y, d.y) << what;
+            EXPECT_EQ(real.w, d.w) << what;
+            EXPECT_EQ(real.h, d.h) << what;
+        } else {
+            EXPECT_EQ(real.w, d.w * 2 / 3) << what;
+            EXPECT_EQ(real.h, d.h * 2 / 3) << what;
+            if (!wm) {  // a window manager may move it below its title bar
+                EXPECT_EQ(real.x, d.x + (d.w - d.w * 2 / 3) / 2) << what;
+                EXPECT_EQ(real.y, d.y + (d.h - d.h * 2 / 3) / 2) << what;
+            }
+        }
+    }
 }
 
 std::shared_ptr<rt::SoundData> tone(double ms) {

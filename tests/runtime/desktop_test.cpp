@@ -344,18 +344,55 @@ TEST_F(DummyDesktop, PressesReachTheStageInOrderInStageCoordinatesButNotFromTheB
     near(got[1], "release", {1440, 810});
 }
 
-TEST_F(DummyDesktop, TheWindowStateSwitchesAndQuitEndsTheLoop) {
+TEST_F(DummyDesktop, EverySwitchLeavesTheWindowTheSizeItIsDrawnForWithOrWithoutAWindowManager) {
+    struct Box {
+        int x, y, w, h;
+    };
+    for (bool wm : {true, false}) {
+        rt::Stage stage("/nonexistent");
+        rt::DesktopOptions opt;
+        opt.windowManager = [wm] { return wm; };
+        rt::Desktop desk(stage, opt);
+        ASSERT_TRUE(desk.ok()) << desk.error();
+        SDL_Window* w = desk.sdlWindow();
+        ASSERT_NE(w, nullptr);
+        SDL_Rect d{};
+        ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &d), 0);
+        const Box full{d.x, d.y, d.w, d.h};
+        const Box normal{d.x + (d.w - d.w * 2 / 3) / 2, d.y + (d.h - d.h * 2 / 3) / 2, d.w * 2 / 3, d.h * 2 / 3};
+        // the state the window starts in, then each switch of the window buttons
+        const bool states[] = {true, false, true, true, false, false, true};
+        for (size_t i = 0; i < std::size(states); ++i) {
+            bool f = states[i];
+            if (i > 0) stage.window().setFullScreen(f);
+            for (int k = 0; k < 3; ++k) desk.step(0);
+            std::string what = std::string(wm ? "window manager" : "none") + ", switch " + std::to_string(i);
+            Box want = f ? full : normal;
+            int x = 0, y = 0, ww = 0, wh = 0, ow = 0, oh = 0;
+            SDL_GetWindowSize(w, &ww, &wh);
+            SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+            EXPECT_EQ(ww, want.w) << what;
+            EXPECT_EQ(wh, want.h) << what;
+            EXPECT_EQ(ow, ww) << what << ": drawn for the window's size";
+            EXPECT_EQ(oh, wh) << what;
+            // Without a window manager the window is laid over the display by position, not by a
+            // full-screen request that nothing would carry out.
+            bool requested = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+            EXPECT_EQ(requested, f && wm) << what;
+            EXPECT_EQ(desk.coversDisplayItself(), f && !wm) << what;
+            if (!requested) {
+                SDL_GetWindowPosition(w, &x, &y);
+                EXPECT_EQ(x, want.x) << what;
+                EXPECT_EQ(y, want.y) << what;
+            }
+        }
+    }
+}
+
+TEST_F(DummyDesktop, QuitEndsTheLoop) {
     rt::Stage stage("/nonexistent");
     rt::Desktop desk(stage);
     ASSERT_TRUE(desk.ok()) << desk.error();
-    EXPECT_TRUE(stage.window().fullScreen());
-    stage.window().setFullScreen(false);
-    EXPECT_FALSE(stage.window().fullScreen());
-    SDL_Window* w = desk.sdlWindow();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
-    stage.window().setFullScreen(true);
-    EXPECT_NE(SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN, 0u);
     EXPECT_TRUE(desk.step(0));
     stage.window().quit();
     EXPECT_FALSE(desk.step(0));
