@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "content/families/lessons.h"
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
+#include "content/gen/kit_lesson_page.h"
 #include "pages/tiles/tables/tile_table.h"
 
 namespace {
@@ -25,18 +25,6 @@ using tiles::Task;
 using tiles::TileRow;
 
 // ---- words -------------------------------------------------------------------------------
-
-std::string chineseNumber(int n) {
-    static const char* const digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    if (n < 0 || n > 99) return std::to_string(n);
-    if (n < 10) return digits[n];
-    std::string tens = n < 20 ? "十" : std::string(digits[n / 10]) + "十";
-    return tens + (n % 10 ? digits[n % 10] : "");
-}
-
-bool isPractice(const std::string& page) { return page.rfind("lian", 0) == 0; }
-bool isSectionEntry(const std::string& page) { return page == "tiandi1" || page == "lian1"; }
-std::string sectionName(const std::string& page) { return isPractice(page) ? "巩固" : "练习"; }
 
 // The pictures' things: pairs of one kind in two looks, for sums of two groups.
 const std::vector<std::pair<std::string, std::string>> kPairs = {
@@ -615,40 +603,10 @@ void signsTask(Page& p) {
 
 // ---- the frame ---------------------------------------------------------------------------
 
-// The row's page buttons g<N> (wired and placed), centred along the bottom, with the current page
-// marked; the current page's mark is a button only when the row names it.
-void pageButtons(Page& p, int current, const std::set<int>& named) {
-    std::set<int> all = named;
-    if (current > 0) all.insert(current);
-    int n = int(all.size()), i = 0;
-    double x0 = 960 - f::pageStep * (n - 1) / 2.0;
-    for (int g : all) {
-        double x = x0 + f::pageStep * i++;
-        bool cur = g == current;
-        std::string sym = (cur ? "page_cur_" : "page_") + std::to_string(g);
-        if (cur) k::labelButton(p.s, sym, f::pageR, p.accent, std::to_string(g), 44, c::white);
-        else k::labelButton(p.s, sym, f::pageR, "#ffffff", std::to_string(g), 44, c::navy);
-        if (cur) {
-            Shape ring;
-            ring.circle(0, 0, f::pageR + 10).stroke(p.accent, 5);
-            p.deco(p.s.shape("page_ring", ring), x, f::pageY);
-        }
-        Layer& l = p.m.add(sym).at(x, f::pageY);
-        if (named.contains(g)) l.name("g" + std::to_string(g));
-        else l.noMouse();
-    }
-}
-
-// The frame's controls, the title, the page buttons and the narrations.
-void frameOf(Page& p, int current, const std::set<int>& named, const std::string& instruction) {
-    const auto& l = gen::lessons::lesson(p.row.lesson);
-    k::pageFrame(p.s, p.g, {.page = 0, .pages = 0, .accent = p.accent, .title = "", .titleSpeech = ""});
-    std::string title = "第" + std::to_string(l.number) + "课 " + l.title + " · " + sectionName(p.row.page);
-    p.m.add(k::title(p.s, "title_text", title)).name("title_txt").noMouse().at(f::titleTextX, f::titleBtnY);
-    pageButtons(p, current, named);
-    if (isSectionEntry(p.row.page))
-        k::narration(p.s, p.g, "title_sond", "第" + chineseNumber(l.number) + "课，" + sectionName(p.row.page));
-    k::narration(p.s, p.g, isPractice(p.row.page) ? "s_g4" : "sond", instruction);
+// The frame's controls, the title, the page buttons the row names and the narrations.
+void frameOf(Page& p, const std::set<int>& named, const std::string& instruction) {
+    k::lessonFrame(p.s, p.g, {.lesson = p.row.lesson, .page = p.row.page, .accent = p.accent, .named = named,
+                              .instruction = instruction});
 }
 
 // The source tiles in a tray along the bottom: one row, or two when there are many.
@@ -694,8 +652,7 @@ void tilePage(Generator& g, const TileRow& row) {
         p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, p.captionY);
     std::set<int> named(row.wired.begin(), row.wired.end());
     named.insert(row.unwired.begin(), row.unwired.end());
-    int current = isPractice(row.page) ? 0 : std::stoi(row.page.substr(6));
-    frameOf(p, current, named, row.instruction);
+    frameOf(p, named, row.instruction);
     p.verify();
     g.write(p.s);
 }
@@ -779,7 +736,7 @@ void sortPage(Generator& g) {
         p.deco(k::emoji(p.s, kSortKinds[size_t(kind)], 56), x - 40, 770);
         p.deco(k::text(p.s, "target_" + std::to_string(kind), std::to_string(row.targets[size_t(kind)]), 60, c::navy, true, 80), x + 44, 770);
     }
-    frameOf(p, 1, {2}, row.instruction);
+    frameOf(p, {2}, row.instruction);
     g.write(p.s);
 }
 

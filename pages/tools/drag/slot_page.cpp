@@ -1,0 +1,74 @@
+#include "pages/tools/drag/slot_page.h"
+
+#include <numeric>
+
+namespace tools::drag {
+
+void SnapDrag::setup(const std::string& prefix, int first, int count, int used, bool hide) {
+    auto all = findRow(page_, prefix, first, count, "target");
+    if (hide)
+        for (auto& t : all) t->setAlpha(0);
+    targets_.clear();
+    for (auto& t : all)
+        if (int(targets_.size()) < used) targets_.push_back(t);
+}
+
+void SnapDrag::drop(const Item& item, HitRule rule) const {
+    Piece p = pieceOf(item.node);
+    if (snap(p, piecesOf(targets_), rule) >= 0) placeAt(item.node, p.origin);
+}
+
+void DropSlotPage::setup() {
+    auto w = where();
+    row_ = w ? findSlotPage(w->lesson, w->page) : nullptr;
+    if (!row_) return inert("drop-slot page");
+    const bool practice = w->kind == shell::PageKind::Practice;
+    makeFrame(frameFor(*w, row_->wired, practice ? shell::RestartForm::Reload : shell::RestartForm::Local,
+                       shell::AnswerForm::Judged));
+    frame_->setup();
+    duiArr = row_->judge == SlotJudge::Coverage ? std::vector<int>(size_t(row_->judgedTargets), 0) : row_->answer;
+    items_.setup(row_->itemPrefix, row_->firstItem, row_->items);
+    items_.onRelease = [this](const Item& pressed, const Item& received) { hitTest(pressed, received); };
+    snap_.setup(row_->targetPrefix, row_->firstTarget, row_->targets, row_->judgedTargets, row_->hideTargets);
+    feedback_->setup();
+}
+
+void DropSlotPage::hitTest(const Item& pressed, const Item& received) {
+    switch (row_->scope) {
+        case DropScope::PressedLast: snap_.drop(pressed, row_->drop); break;
+        case DropScope::ReceivedRelease: snap_.drop(received, row_->drop); break;
+        case DropScope::EveryItem:
+            for (const Item& it : items_.items()) snap_.drop(it, row_->drop);
+            break;
+    }
+}
+
+bool DropSlotPage::jisuan() {
+    auto items = items_.pieces();
+    auto targets = snap_.targetPieces();
+    switch (row_->judge) {
+        case SlotJudge::RowNumbers: flag = judgeRowNumbers(items, targets, duiArr); break;
+        case SlotJudge::RowTexts: flag = judgeRowTexts(items, targets, duiArr); break;
+        case SlotJudge::Place:
+        case SlotJudge::Text:
+        case SlotJudge::Value: flag = judgeMatches(row_->judge, items, targets, row_->judgeRule); break;
+        case SlotJudge::Coverage: {
+            duiArr = coverage(items, targets, row_->judgeRule);
+            heNum = std::accumulate(duiArr.begin(), duiArr.end(), 0);
+            trace(std::to_string(heNum));
+            flag = heNum == row_->judgedTargets;
+            heNum = 0;
+            duiArr.assign(duiArr.size(), 0);
+            break;
+        }
+    }
+    return flag;
+}
+
+void DropSlotPage::panduan() {
+    if (row_) judgeBy(this, &DropSlotPage::jisuan);
+}
+
+void DropSlotPage::restartF() { items_.sendHome(); }
+
+}  // namespace tools::drag
