@@ -339,11 +339,11 @@ void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
 
     if (!o.title.empty()) {
         m.add(title(s, "title_text", o.title)).name("title_txt").noMouse().at(titleTextX, titleBtnY);
-        narration(s, g, "title_sond", o.titleSpeech.empty() ? o.title : o.titleSpeech);
+        if (o.titleSound) narration(s, g, "title_sond", o.titleSpeech.empty() ? o.title : o.titleSpeech);
     }
 
     m.add(roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)).name("restart").at(restartX, restartY);
-    m.add(roundButton(s, "btn_da", daR, colour::green, iconCheck)).name("da").at(daX, daY);
+    if (o.answer) m.add(roundButton(s, "btn_da", daR, colour::green, iconCheck)).name("da").at(daX, daY);
 
     if (o.pages > 0) {
         double x0 = 960 - pageStep * (o.pages - 1) / 2.0;

@@ -120,6 +120,8 @@ struct FrameOptions {
     std::string accent = colour::orange;
     std::string title;        // the page title beside the speaker; empty: none
     std::string titleSpeech;  // spoken by title_sond; empty: the title
+    bool titleSound = true;   // title_sond is made (section entry pages); false: the title shows only
+    bool answer = true;       // the answer button da; false: pages that judge nothing
 };
 // The bottom layer of a lesson page: the sky-to-cream background (instance "bg").
 void pageBackground(Screen& s);

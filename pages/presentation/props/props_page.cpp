@@ -1,0 +1,28 @@
+#include "pages/presentation/props/props_page.h"
+
+#include "shell/page_id.h"
+
+namespace presentation {
+
+void PropsPage::setup() {
+    const std::string& path = screen().path();
+    auto id = shell::pageIdOf(path);
+    row_ = id && id->page == "ketang2" ? findBoard(id->lesson) : nullptr;
+    if (!row_) {
+        trace(path + ": no props board row for this screen; the page stays inert");
+        return;
+    }
+    shell::FrameOptions fo;
+    fo.kind = shell::PageKind::Classroom2;
+    fo.pageButtons = {1};
+    fo.restart = shell::RestartForm::Local;
+    fo.restartHandler = "reF";
+    fo.answer = shell::AnswerForm::Absent;
+    fo.onRestart = [this] { board_->reF(); };
+    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
+    board_ = std::make_unique<PropsBoard>(*this, *row_);
+    frame_->setup();
+    board_->setup();
+}
+
+}  // namespace presentation
