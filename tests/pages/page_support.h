@@ -3,8 +3,10 @@
 // it the way a child does (drag, judge, wait for the overlay).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/behaviours.h"
 #include "runtime/stage.h"
@@ -81,6 +83,55 @@ inline std::string judge(driver::Driver& d) {
 // Lets every overlay play to its end.
 inline void waitOverlayGone(driver::Driver& d) {
     for (int i = 0; i < 200 && d.overlay() != "none"; ++i) d.tickOnce();
+}
+
+inline std::string lessonPath(int lesson, const std::string& page) {
+    return "menu/lession" + std::to_string(lesson) + "/" + page;
+}
+
+// The page frame of an exercise or practice page against its page chain: each wired page button
+// asks the shell for its page (and, where that page exists in `contentRoot`, loads it), a placed
+// button without a handler does nothing, the back button leads to the lesson menu and the
+// practice page's restart reloads it.
+inline void expectPageChain(driver::Driver& d, const std::string& contentRoot, int lesson, const std::string& page,
+                            const std::vector<int>& wired, const std::vector<int>& unwired) {
+    auto generated = [&](const std::string& p) {
+        return std::filesystem::exists(contentRoot + "/" + lessonPath(lesson, p) + ".json");
+    };
+    for (int g : wired) {
+        ASSERT_TRUE(openPage(d, lesson, page));
+        auto before = d.currentScreen();
+        d.takeTraces();
+        ASSERT_TRUE(d.click("g" + std::to_string(g))) << "g" << g;
+        d.wait(300);
+        std::string target = lessonPath(lesson, "tiandi" + std::to_string(g));
+        EXPECT_TRUE(d.sawTrace(target)) << "g" << g << " asks the shell for " << target;
+        if (!generated("tiandi" + std::to_string(g))) continue;  // a page of another family
+        EXPECT_EQ(currentPath(d), target) << "g" << g;
+        EXPECT_NE(d.currentScreen(), before) << "g" << g;
+    }
+    for (int g : unwired) {
+        ASSERT_TRUE(openPage(d, lesson, page));
+        auto before = d.currentScreen();
+        d.takeTraces();
+        ASSERT_TRUE(d.click("g" + std::to_string(g))) << "placed g" << g;
+        d.wait(300);
+        EXPECT_EQ(d.currentScreen(), before) << "unwired g" << g;
+        EXPECT_TRUE(d.takeTraces().empty()) << "unwired g" << g << " asks for nothing";
+    }
+    ASSERT_TRUE(openPage(d, lesson, page));
+    d.click("_back");
+    d.wait(300);
+    EXPECT_EQ(currentPath(d), lessonPath(lesson, "caidan"));
+    if (page == "lian1") {
+        ASSERT_TRUE(openPage(d, lesson, page));
+        auto before = d.currentScreen();
+        d.click("restart");
+        d.wait(300);
+        EXPECT_EQ(currentPath(d), lessonPath(lesson, "lian1"));
+        EXPECT_NE(d.currentScreen(), before) << "the practice page reloads";
+        EXPECT_TRUE(d.playing("title_sond")) << "and plays its title sound again";
+    }
 }
 
 }  // namespace page_tests

@@ -92,39 +92,7 @@ TEST_P(TilePageE2E, TitleSoundOnlyOnSectionEntryPages) {
 }
 
 TEST_P(TilePageE2E, PageButtonsBackAndRestartFollowThePageChain) {
-    for (int g : row->wired) {
-        ASSERT_TRUE(openPage(d, row->lesson, row->page));
-        auto before = d.currentScreen();
-        d.takeTraces();
-        ASSERT_TRUE(d.click("g" + std::to_string(g))) << "g" << g;
-        d.wait(300);
-        std::string target = pathOf(row->lesson, "tiandi" + std::to_string(g));
-        EXPECT_TRUE(d.sawTrace(target)) << "g" << g << " asks the shell for " << target;
-        if (!generated(row->lesson, "tiandi" + std::to_string(g))) continue;  // a page of another family
-        EXPECT_EQ(currentPath(d), target) << "g" << g;
-        EXPECT_NE(d.currentScreen(), before) << "g" << g;
-    }
-    for (int g : row->unwired) {
-        ASSERT_TRUE(openPage(d, row->lesson, row->page));
-        auto before = d.currentScreen();
-        d.takeTraces();
-        ASSERT_TRUE(d.click("g" + std::to_string(g))) << "placed g" << g;
-        d.wait(300);
-        EXPECT_EQ(d.currentScreen(), before) << "unwired g" << g;
-        EXPECT_TRUE(d.takeTraces().empty()) << "unwired g" << g << " asks for nothing";
-    }
-    ASSERT_TRUE(openPage(d, row->lesson, row->page));
-    d.click("_back");
-    d.wait(300);
-    EXPECT_EQ(currentPath(d), pathOf(row->lesson, "caidan"));
-    if (row->page == "lian1") {
-        ASSERT_TRUE(openPage(d, row->lesson, row->page));
-        auto before = d.currentScreen();
-        d.click("restart");
-        d.wait(300);
-        EXPECT_EQ(currentPath(d), pathOf(row->lesson, "lian1"));
-        EXPECT_NE(d.currentScreen(), before) << "the practice page reloads";
-    }
+    expectPageChain(d, contentRoot, row->lesson, row->page, row->wired, row->unwired);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TilePageE2E, ::testing::ValuesIn(allRows()), nameOf);

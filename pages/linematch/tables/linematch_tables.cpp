@@ -1,2 +1,0 @@
-// The page tables of the line-matching pages.
-namespace linematch {}
