@@ -51,6 +51,9 @@ struct TextDef {
     Color color{0.1, 0.15, 0.35, 1};
     enum Align { Left, Center, Right } align = Center;
     std::vector<std::string> blank;  // texts that the field draws as nothing
+    // Texts that the field draws as another text (a "-" drawn as a true minus sign); the page
+    // still reads and writes the text itself.
+    std::map<std::string, std::string> shown;
 };
 
 struct SoundData {

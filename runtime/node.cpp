@@ -403,6 +403,11 @@ bool TextField::drawsBlank() const {
     return std::find(def_.blank.begin(), def_.blank.end(), text_) != def_.blank.end();
 }
 
+const std::string& TextField::drawnText() const {
+    auto it = def_.shown.find(text_);
+    return it == def_.shown.end() ? text_ : it->second;
+}
+
 // ---------------------------------------------------------------- ShapeNode
 
 Rect ShapeNode::localBounds() const {

@@ -234,6 +234,8 @@ public:
     const TextDef& def() const { return def_; }
     TextDef& style() { markChanged(); return def_; }
     bool drawsBlank() const;
+    // What the field draws: its text, or what the content says to draw for it.
+    const std::string& drawnText() const;
     Rect localBounds() const override { return def_.box; }
     bool hitLocal(Point p) const override { return def_.box.contains(p); }
 

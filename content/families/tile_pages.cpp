@@ -31,6 +31,7 @@ const std::vector<std::pair<std::string, std::string>> kPairs = {
     {"🍎", "🍏"}, {"🐟", "🐠"}, {"🌸", "🌼"}, {"🚗", "🚙"}, {"🐥", "🐦"}, {"🍓", "🍒"},
 };
 const std::vector<std::string> kThings = {"🍎", "🐟", "🐦", "🚗", "🎈", "🌸", "🐞", "⭐", "🍐"};
+const std::vector<std::string> kFruits = {"🍎", "🍐", "🍊", "🍋", "🍑"};
 const std::vector<std::vector<std::string>> kTriples = {
     {"🍎", "🍐", "🍊"}, {"🐟", "🐠", "🐡"}, {"🌸", "🌼", "🌷"}, {"🚗", "🚙", "🚌"},
 };
@@ -58,7 +59,8 @@ int number(const TileRow& row, const std::string& s) {
 
 // ---- a page under construction -----------------------------------------------------------
 
-constexpr double kTop = 252;           // below the instruction line
+constexpr double kTop = 238;           // below the instruction line
+constexpr double kInstructionY = 204;
 constexpr double kTrayBottom = 876;    // the tile tray's lower edge
 constexpr double kSignW = 60, kGap = 14;
 
@@ -66,14 +68,14 @@ class Page {
 public:
     Page(Generator& gen, const TileRow& r)
         : g(gen), row(r), s("menu/lession" + std::to_string(r.lesson) + "/" + r.page), m(s.main()),
-          accent(c::accents[size_t((r.lesson - 1) % 6)]), slotScale(std::clamp(r.scale, 1.0, 1.5)) {}
+          accent(c::accents[size_t((r.lesson - 1) % 6)]), slotScale(std::max(1.0, r.scale)) {}
 
     Generator& g;
     const TileRow& row;
     Screen s;
     Timeline& m;
     std::string accent;
-    double slotScale;
+    double slotScale;  // never below the clone scale: a slot holds the clone that lands in it
     double bottom = kTrayBottom;  // the task area's lower edge, set by the tray
     double captionY = kTop + 40;  // where a page's caption field goes
 
@@ -117,8 +119,11 @@ public:
         auto inArea = [](const Rect& r) {
             return r.inside(f::contentLeft, f::contentTop, f::contentRight, f::contentBottom);
         };
-        for (const auto& r : slots_)
+        for (const auto& r : slots_) {
             if (!inArea(r)) fail("an answer slot lies outside the content area");
+            if (std::none_of(boards_.begin(), boards_.end(), [&](const Rect& b) { return r.inside(b.x0, b.y0, b.x1, b.y1); }))
+                fail("an answer slot lies outside every panel");
+        }
         for (const auto& r : tiles_)
             if (!inArea(r)) fail("a tile lies outside the content area");
         for (const auto& r : boards_)
@@ -146,7 +151,14 @@ struct Group {
     std::string thing;
     int count = 0;
     int crossed = 0;
+    int key = -1;   // the colour key that links the group to its sentence slot; -1: none
+    int slot = -1;  // that slot
 };
+
+// The colour keys of a sentence's first, second and third group: each group stands on a pad of its
+// key, and the slot that takes its number is framed in the same colour and shows its picture.
+const std::vector<std::string> kKeys = {"#f76707", "#2f9e44", "#1c7ed6"};
+std::string keyName(int key) { return "key" + std::to_string(key); }
 
 // A group's clip at one emoji size, in rows of `perRow`, centred on its registration point.
 std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
@@ -262,7 +274,19 @@ std::vector<double> placeGroups(Page& p, const std::vector<Group>& groups, doubl
     std::vector<double> centres;
     for (size_t i = 0; i < groups.size(); ++i) {
         double w = fit.dims[i].first;
-        if (groups[i].count > 0) p.deco(groupClip(p, groups[i], fit.size, fit.perRow[i]), x + w / 2, cy);
+        const Group& gr = groups[i];
+        if (gr.key >= 0) {
+            double pw = w + 18, ph = fit.dims[i].second + 14;
+            std::string name = keyName(gr.key) + "_pad_" + fmt(pw) + "x" + fmt(ph);
+            if (!p.s.has(name)) {
+                Shape pad;
+                pad.rect(-pw / 2, -ph / 2, pw, ph, 18).fill(k::lighter(kKeys[size_t(gr.key)], 0.78)).stroke(kKeys[size_t(gr.key)], 4);
+                p.s.shape(name, pad);
+            }
+            Layer& l = p.deco(name, x + w / 2, cy);
+            if (gr.slot >= 0) l.name("pad_sa" + std::to_string(gr.slot));
+        }
+        if (gr.count > 0) p.deco(groupClip(p, gr, fit.size, fit.perRow[i]), x + w / 2, cy);
         centres.push_back(x + w / 2);
         x += w + gap;
     }
@@ -275,8 +299,11 @@ struct Term {
     enum Kind { Slot, Sign, Number } kind;
     std::string text;
     int slot = -1;
+    int key = -1;        // a slot's colour key, linking it to its group; -1: none
+    std::string thing;   // the group's picture, shown on a keyed slot's frame
 };
 Term slotTerm(int i) { return {Term::Slot, "", i}; }
+Term keyedSlot(int i, const Group& gr) { return {Term::Slot, "", i, gr.key, gr.thing}; }
 Term signTerm(const std::string& s) { return {Term::Sign, s, -1}; }
 Term numberTerm(int n) { return {Term::Number, std::to_string(n), -1}; }
 
@@ -295,6 +322,29 @@ double sentenceWidth(const Page& p, const std::vector<Term>& terms) {
     return w + kGap * double(terms.size() - 1);
 }
 
+// A keyed slot's frame: a rounded square of its key's colour behind the slot.
+void markSlot(Page& p, const Term& t, double x, double y) {
+    double w = p.slotW() + 16;
+    std::string name = keyName(t.key) + "_ring_" + fmt(w);
+    if (!p.s.has(name)) {
+        Shape ring;
+        ring.rect(-w / 2, -w / 2, w, w, 28).fill(kKeys[size_t(t.key)]);
+        p.s.shape(name, ring);
+    }
+    p.deco(name, x, y).name("mark_sa" + std::to_string(t.slot));
+}
+
+// The round white badge a keyed slot shows its group's picture on.
+std::string badge(Page& p, int key) {
+    std::string name = keyName(key) + "_badge";
+    if (!p.s.has(name)) {
+        Shape b;
+        b.circle(0, 0, 22).fill("#ffffff").stroke(kKeys[size_t(key)], 4);
+        p.s.shape(name, b);
+    }
+    return name;
+}
+
 // Places a sentence centred on (cx, cy); returns each term's centre x.
 std::vector<double> placeSentence(Page& p, const std::vector<Term>& terms, double cx, double cy) {
     double x = cx - sentenceWidth(p, terms) / 2;
@@ -303,7 +353,15 @@ std::vector<double> placeSentence(Page& p, const std::vector<Term>& terms, doubl
         double w = termWidth(p, t);
         double mid = x + w / 2;
         switch (t.kind) {
-        case Term::Slot: p.slot(t.slot, mid, cy); break;
+        case Term::Slot:
+            if (t.key >= 0) markSlot(p, t, mid, cy);
+            p.slot(t.slot, mid, cy);
+            if (t.key >= 0 && !t.thing.empty()) {
+                double bx = mid + p.slotW() / 2 - 8, by = cy + p.slotW() / 2 - 8;
+                p.deco(badge(p, t.key), bx, by);
+                p.deco(k::emoji(p.s, t.thing, 30), bx, by);
+            }
+            break;
         case Term::Sign: p.sign(t.text, mid, cy); break;
         case Term::Number: p.numberText(t.text, mid, cy); break;
         }
@@ -314,15 +372,6 @@ std::vector<double> placeSentence(Page& p, const std::vector<Term>& terms, doubl
 }
 
 // A board with a picture above a number sentence.
-void pictureOverSentence(Page& p, double cx, double top, double w, double h, int tone, const std::vector<Group>& groups,
-                         const std::vector<Term>& terms) {
-    p.board(cx, top + h / 2, w, h, tone);
-    double sentenceY = top + h - 24 - p.slotW() / 2;
-    double picTop = top + 24, picBottom = sentenceY - p.slotW() / 2 - 24;
-    placeGroups(p, groups, cx, (picTop + picBottom) / 2, w - 56, picBottom - picTop);
-    placeSentence(p, terms, cx, sentenceY);
-}
-
 // Boards side by side across the task area: their centres, for `n` boards at most `maxW` wide.
 std::vector<double> boardColumns(int n, double maxW, double& w) {
     const double gap = 24, avail = f::contentRight - f::contentLeft;
@@ -333,28 +382,46 @@ std::vector<double> boardColumns(int n, double maxW, double& w) {
     return xs;
 }
 
-// Sentences in rows on one board, each with its picture on the left: for pages of many slots.
-void sentenceRows(Page& p, const std::vector<std::vector<Group>>& pictures, const std::vector<std::vector<Term>>& sentences) {
-    int n = int(sentences.size());
-    double top = kTop, h = p.bottom - top, pitch = h / n;
-    p.slotScale = std::min(p.slotScale, (pitch - 12) / k::kTile);
-    double left = f::contentLeft, right = f::contentRight;
-    p.board(960, top + h / 2, right - left, h, 2);
-    double sentenceW = 0;
-    for (const auto& s : sentences) sentenceW = std::max(sentenceW, sentenceWidth(p, s));
-    double sentenceX = right - 40 - sentenceW / 2;
-    double picRight = right - 40 - sentenceW - 60, picLeft = left + 40;
-    Shape lines;
-    for (int i = 1; i < n; ++i) {
-        double y = top + pitch * i - top - h / 2;
-        lines.poly({-(right - left) / 2 + 30, y, (right - left) / 2 - 30, y}, false).stroke("#ffffff", 4, {18, 12});
-    }
-    if (n > 1) p.deco(p.s.shape("row_lines_" + std::to_string(n), lines), 960, top + h / 2);
-    double size = commonSize(pictures, picRight - picLeft, pitch - 16, 64);
+// Number sentences, each with its picture on a board of its own: one or two boards side by side,
+// more in two columns. A board shows its picture above its sentence where that leaves the things
+// larger, beside it otherwise. Slots keep their full size (never smaller than the clones they
+// take), and a keyed slot's frame stays inside its board.
+void sentenceBoards(Page& p, const std::vector<std::vector<Group>>& pictures, const std::vector<std::vector<Term>>& sentences,
+                    double maxThing = 96, int columns = 0) {
+    const int n = int(sentences.size());
+    if (n == 0) return;
+    const int cols = columns > 0 ? columns : n <= 2 ? n : 2, rows = (n + cols - 1) / cols;
+    const double gap = 16, m = 22;  // between boards; a board's inner margin, a slot frame included
+    const double mt = 12;           // the margin above a picture
+    double top = kTop, h = p.bottom - top;
+    double cellW = 0;
+    auto xs = boardColumns(cols, cols == 1 ? 1300 : 1000, cellW);
+    double cellH = (h - gap * (rows - 1)) / rows;
+    double sw = p.slotW(), sentW = 0;
+    for (const auto& t : sentences) sentW = std::max(sentW, sentenceWidth(p, t));
+    if (sentW > cellW - 2 * m || sw > cellH - 2 * m)
+        throw std::runtime_error(where(p.row) + ": the sentences do not fit their boards");
+    // The two arrangements and the size of things each allows.
+    double aboveW = cellW - 2 * m, aboveH = cellH - mt - m - sw - 14;
+    double besideW = cellW - 3 * m - sentW, besideH = cellH - 2 * m;
+    double above = aboveH >= 40 ? commonSize(pictures, aboveW, aboveH, maxThing) : 0;
+    double beside = besideW >= 120 ? commonSize(pictures, besideW, besideH, maxThing) : 0;
+    bool onTop = above >= beside;
+    double size = std::max(above, beside);
     for (int i = 0; i < n; ++i) {
-        double cy = top + pitch * (i + 0.5);
-        placeGroups(p, pictures[size_t(i)], (picLeft + picRight) / 2, cy, picRight - picLeft, pitch - 16, size);
-        placeSentence(p, sentences[size_t(i)], sentenceX, cy);
+        double cx = xs[size_t(i % cols)], cy = top + (cellH + gap) * (i / cols) + cellH / 2;
+        double ctop = cy - cellH / 2;
+        p.board(cx, cy, cellW, cellH, i + 1);
+        if (onTop) {
+            double sy = ctop + cellH - m - sw / 2;
+            double picBottom = sy - sw / 2 - 14;
+            placeGroups(p, pictures[size_t(i)], cx, (ctop + mt + picBottom) / 2, aboveW, picBottom - ctop - mt, size);
+            placeSentence(p, sentences[size_t(i)], cx, sy);
+        } else {
+            double left = cx - cellW / 2 + m;
+            placeGroups(p, pictures[size_t(i)], left + besideW / 2, cy, besideW, besideH, size);
+            placeSentence(p, sentences[size_t(i)], cx + cellW / 2 - m - sentW / 2, cy);
+        }
     }
 }
 
@@ -414,9 +481,10 @@ void sumSentences(Page& p, int addends, const std::function<std::vector<std::str
         for (int k = 0; k < addends; ++k) {
             int v = number(p.row, a[size_t(width * t + k)]);
             sum += v;
-            groups.push_back({kinds[size_t(k)], v});
+            Group gr{kinds[size_t(k)], v, 0, k, width * t + k};
+            groups.push_back(gr);
             if (k > 0) terms.push_back(signTerm("+"));
-            terms.push_back(slotTerm(width * t + k));
+            terms.push_back(keyedSlot(width * t + k, gr));
         }
         if (number(p.row, a[size_t(width * t + addends)]) != sum)
             throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row is no sum");
@@ -434,18 +502,14 @@ void addTask(Page& p) {
         const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
         return std::vector<std::string>{kinds.first, kinds.second};
     }, pictures, sentences);
-    const int n = int(sentences.size());
-    if (n > 2) return sentenceRows(p, pictures, sentences);
-    double w = 0;
-    auto xs = boardColumns(n, 1300, w);
-    for (int t = 0; t < n; ++t) pictureOverSentence(p, xs[size_t(t)], kTop, w, p.bottom - kTop, t + 1, pictures[size_t(t)], sentences[size_t(t)]);
+    sentenceBoards(p, pictures, sentences);
 }
 
 void add3Task(Page& p) {
     std::vector<std::vector<Group>> pictures;
     std::vector<std::vector<Term>> sentences;
     sumSentences(p, 3, [](int t) { return kTriples[size_t(t) % kTriples.size()]; }, pictures, sentences);
-    sentenceRows(p, pictures, sentences);
+    sentenceBoards(p, pictures, sentences);
 }
 
 // Count two groups, then the sentence with its sign slot: a, b, a, sign, b, result.
@@ -473,11 +537,12 @@ void countSentenceTask(Page& p, bool subtract) {
     } else {
         double picBottom = slotY - p.slotW() / 2 - 24, picTop = top + 24;
         double pw = (leftW - 80) / 2;
-        double size = commonSize({{{kinds.first, x}}, {{kinds.second, y}}}, pw, picBottom - picTop, 96);
-        placeGroups(p, {{kinds.first, x}}, lx - leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
-        placeGroups(p, {{kinds.second, y}}, lx + leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
-        p.slot(0, lx - leftW / 4, slotY);
-        p.slot(1, lx + leftW / 4, slotY);
+        Group first{kinds.first, x, 0, 0, 0}, second{kinds.second, y, 0, 1, 1};
+        double size = commonSize({{first}, {second}}, pw, picBottom - picTop, 96);
+        placeGroups(p, {first}, lx - leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
+        placeGroups(p, {second}, lx + leftW / 4, (picTop + picBottom) / 2, pw, picBottom - picTop, size);
+        placeSentence(p, {keyedSlot(0, first)}, lx - leftW / 4, slotY);
+        placeSentence(p, {keyedSlot(1, second)}, lx + leftW / 4, slotY);
         Shape divider;
         divider.poly({0, -h / 2 + 40, 0, h / 2 - 40}, false).stroke("#ffffff", 5, {16, 12});
         p.deco(p.s.shape("divider", divider), lx, top + h / 2);
@@ -485,7 +550,13 @@ void countSentenceTask(Page& p, bool subtract) {
     // The sentence: the sign is a slot of its own.
     double sy = top + h / 2 + 40;
     p.caption(subtract ? "还剩几个？" : "合起来是几？", rx, top + 70, c::ink, 40);
-    placeSentence(p, {slotTerm(2), slotTerm(3), slotTerm(4), signTerm("="), slotTerm(5)}, rx, sy);
+    if (subtract) {
+        placeSentence(p, {slotTerm(2), slotTerm(3), slotTerm(4), signTerm("="), slotTerm(5)}, rx, sy);
+    } else {
+        // The sentence's numbers in the groups' order: framed in the groups' colours.
+        Group first{kinds.first, x, 0, 0, 2}, second{kinds.second, y, 0, 1, 4};
+        placeSentence(p, {keyedSlot(2, first), slotTerm(3), keyedSlot(4, second), signTerm("="), slotTerm(5)}, rx, sy);
+    }
 }
 
 // Triples whole, part, part: the whole with its picture on top, two branches down to its parts,
@@ -539,11 +610,42 @@ void sumToTenTask(Page& p) {
     }
     terms.push_back(signTerm("="));
     terms.push_back(slotTerm(p.row.slots - 1));
-    double w = 1400;
-    pictureOverSentence(p, 960, kTop, w, p.bottom - kTop, 1, {{"🐦", 10}}, terms);
+    // The parts that make ten, each a kind of its own: the only addends the tiles can give.
+    std::vector<Group> parts;
+    int total = 0;
+    for (int i = 0; i + 1 < p.row.slots; ++i) {
+        parts.push_back({kFruits[size_t(i) % kFruits.size()], i + 1});
+        total += i + 1;
+    }
+    if (total != 10)
+        throw std::runtime_error(where(p.row) + ": the parts of the sum page's picture do not make ten");
+    sentenceBoards(p, {parts}, {terms}, 80);
 }
 
-// Groups of five: sign, d, sign, d, result after the printed start number.
+// Places the groups in a row within maxW x maxH about (cx, cy), each as near as the row allows
+// to the x it stands for (the part of a sentence it pictures), in the same order.
+void placeGroupsOver(Page& p, const std::vector<Group>& groups, const std::vector<double>& wanted, double cx, double cy,
+                     double maxW, double maxH, double maxSize) {
+    Fit fit = fitGroups(groups, maxW, maxH, maxSize);
+    if (fit.size <= 0)
+        throw std::runtime_error(where(p.row) + ": the picture's groups do not fit in " + fmt(maxW) + " x " + fmt(maxH));
+    double gap = std::max(36.0, fit.size * 0.8), left = cx - maxW / 2, right = cx + maxW / 2;
+    size_t n = groups.size();
+    std::vector<double> x0(n);
+    for (size_t i = 0; i < n; ++i) {
+        double lo = i ? x0[i - 1] + fit.dims[i - 1].first + gap : left;
+        x0[i] = std::max(wanted[i] - fit.dims[i].first / 2, lo);
+    }
+    for (size_t i = n; i-- > 0;) {
+        double hi = i + 1 < n ? x0[i + 1] - gap : right;
+        x0[i] = std::min(x0[i], hi - fit.dims[i].first);
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (groups[i].count > 0) p.deco(groupClip(p, groups[i], fit.size, fit.perRow[i]), x0[i] + fit.dims[i].first / 2, cy);
+}
+
+// Groups of five: sign, d, sign, d, result after the printed start number. Each caption stands over
+// the slots it names, and the picture's groups over their captions.
 void mixedTask(Page& p) {
     const auto& a = p.row.answer;
     int n = int(p.row.given.size());
@@ -569,15 +671,24 @@ void mixedTask(Page& p) {
         double cx = xs[size_t(t)];
         p.board(cx, top + h / 2, w, h, t + 1);
         double sentenceY = top + h - 24 - p.slotW() / 2;
-        double capY = sentenceY - p.slotW() / 2 - 36;
-        double picTop = top + 20, picBottom = capY - 28;
-        auto centres = placeGroups(p, story, cx, (picTop + picBottom) / 2, w - 50, picBottom - picTop, 80);
+        double capY = sentenceY - p.slotW() / 2 - 30;
+        auto tx = placeSentence(p, {numberTerm(p.row.given[size_t(t)]), slotTerm(5 * t), slotTerm(5 * t + 1), slotTerm(5 * t + 2),
+                                    slotTerm(5 * t + 3), signTerm("="), slotTerm(5 * t + 4)},
+                                cx, sentenceY);
+        std::vector<double> over{tx[0], (tx[1] + tx[2]) / 2, (tx[3] + tx[4]) / 2};
+        p.caption("原有", over[0], capY, c::ink);
         for (int op = 0; op < 2; ++op)
-            p.caption(captions[size_t(op)], centres[size_t(op + 1)], capY, captions[size_t(op)] == "来了" ? "#2f9e44" : "#e5484d");
-        p.caption("原有", centres[0], capY, c::ink);
-        placeSentence(p, {numberTerm(p.row.given[size_t(t)]), slotTerm(5 * t), slotTerm(5 * t + 1), slotTerm(5 * t + 2), slotTerm(5 * t + 3),
-                          signTerm("="), slotTerm(5 * t + 4)},
-                      cx, sentenceY);
+            p.caption(captions[size_t(op)], over[size_t(op + 1)], capY, captions[size_t(op)] == "来了" ? "#2f9e44" : "#e5484d");
+        p.caption("还剩", tx[6], capY, c::ink);
+        // Brackets under the captions of the pairs, so that each names both of its slots.
+        Shape brackets;
+        for (int op = 0; op < 2; ++op) {
+            double l = tx[size_t(1 + 2 * op)] - p.slotW() / 2 + 6 - cx, r = tx[size_t(2 + 2 * op)] + p.slotW() / 2 - 6 - cx;
+            brackets.poly({l, 10, l, 0, r, 0, r, 10}, false).stroke(captions[size_t(op)] == "来了" ? "#2f9e44" : "#e5484d", 4);
+        }
+        p.deco(p.s.shape("brackets_" + std::to_string(t), brackets), cx, capY + 20);
+        double picTop = top + 20, picBottom = capY - 28;
+        placeGroupsOver(p, story, over, cx, (picTop + picBottom) / 2, w - 50, picBottom - picTop, 80);
     }
 }
 
@@ -586,8 +697,8 @@ void signsTask(Page& p) {
     const auto& gv = p.row.given;
     int n = p.row.slots;
     if (int(gv.size()) != 3 * n) throw std::runtime_error(where(p.row) + ": a signs page needs three printed numbers per slot");
-    double w = 0;
-    auto xs = boardColumns(n, 700, w);
+    std::vector<std::vector<Group>> pictures;
+    std::vector<std::vector<Term>> sentences;
     for (int t = 0; t < n; ++t) {
         int x = gv[size_t(3 * t)], y = gv[size_t(3 * t + 1)], z = gv[size_t(3 * t + 2)];
         const std::string& sg = p.row.answer[size_t(t)];
@@ -596,9 +707,10 @@ void signsTask(Page& p) {
         const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
         std::vector<Group> pic = sg == "+" ? std::vector<Group>{{kinds.first, x}, {kinds.second, y}}
                                            : std::vector<Group>{{kinds.first, x, y}};
-        pictureOverSentence(p, xs[size_t(t)], kTop, w, p.bottom - kTop, t, pic,
-                            {numberTerm(x), slotTerm(t), numberTerm(y), signTerm("="), numberTerm(z)});
+        pictures.push_back(pic);
+        sentences.push_back({numberTerm(x), slotTerm(t), numberTerm(y), signTerm("="), numberTerm(z)});
     }
+    sentenceBoards(p, pictures, sentences, 96, n);
 }
 
 // ---- the frame ---------------------------------------------------------------------------
@@ -631,7 +743,7 @@ void tilePage(Generator& g, const TileRow& row) {
     p.s.behaviour("TilePage");
     k::pageBackground(p.s);
     k::tileSymbols(p.s);
-    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 214);
+    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, kInstructionY);
     // The tray is placed after the task, so that it lies above the picture; the task area ends
     // above the tray.
     p.bottom = kTrayBottom - ((row.labels.size() > 11 ? 2 : 1) * 136 + 16) - 16;
@@ -660,6 +772,9 @@ void tilePage(Generator& g, const TileRow& row) {
 // ---- the sort-and-count page -------------------------------------------------------------
 
 const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🎈", "🌸", "⭐"};
+constexpr double kItemR = 48;  // a sort item: a plate of 96 px
+// Where a basket's places lie about its registration point.
+constexpr double kPlaceDx = 58, kPlaceY0 = -92, kPlaceDy = 108;
 
 // The kind field `txt` of a sort item or box: the code writes the kind number into it; it draws nothing.
 std::string kindField(Screen& s, const std::string& owner, int kind) {
@@ -675,31 +790,41 @@ std::string kindField(Screen& s, const std::string& owner, int kind) {
 std::string sortItem(Screen& s, int kind, const std::string& fill) {
     std::string name = "mc" + std::to_string(kind);
     Shape plate;
-    plate.circle(0, 5, 60).fill("#1d3a6b22");
-    plate.circle(0, 0, 60).fill(fill).stroke("#ffffff", 5);
+    plate.circle(0, 4, kItemR).fill("#1d3a6b22");
+    plate.circle(0, 0, kItemR).fill(fill).stroke("#ffffff", 5);
     Timeline tl(1);
     tl.add(s.shape(name + "_plate", plate));
-    tl.add(k::emoji(s, kSortKinds[size_t(kind)], 76)).at(0, 2);
+    // the picture in a box of its own size, so that the item's box is its plate
+    TextSpec pic;
+    pic.text = kSortKinds[size_t(kind)];
+    pic.size = 62;
+    pic.font = "Noto Color Emoji";
+    pic.w = pic.h = 2 * kItemR - 10;
+    pic.x = pic.y = -pic.w / 2;
+    tl.add(s.text(name + "_pic", pic)).at(0, 2);
     tl.add(kindField(s, name, kind)).name("txt");
     return s.clip(name, tl);
 }
 
-// A sort box: a basket (a bowl under an oval rim, not a rectangle) with a kind field `txt`.
-std::string sortBox(Screen& s, int kind, const std::string& colour) {
+// A sort box: a tall basket (an oval rim over a body that narrows a little, not a rectangle) with a
+// kind field `txt`, and one faint place for each item of its target count, so that its full count
+// lies in it side by side, each item seen and counted.
+constexpr double kBoxW = 250, kBoxH = 340;
+std::string sortBox(Screen& s, int kind, const std::string& colour, int places) {
     std::string name = "box_sym" + std::to_string(kind);
     Shape b;
-    const double w = 250, rimY = -70;
-    b.path("M " + fmt(-w / 2) + " " + fmt(rimY) + " C " + fmt(-w / 2) + " 60 " + fmt(-w / 3) + " 95 0 95 C " + fmt(w / 3) + " 95 " +
-           fmt(w / 2) + " 60 " + fmt(w / 2) + " " + fmt(rimY) + " Z")
-        .fill(Paint::linear(0, rimY, 0, 95, {{0, k::lighter(colour, 0.25)}, {1, colour}}))
+    const double w = kBoxW, top = -kBoxH / 2, rimY = top + 30, bottom = kBoxH / 2;
+    b.path("M " + fmt(-w / 2) + " " + fmt(rimY) + " L " + fmt(-w / 2 + 14) + " " + fmt(bottom - 40) + " C " + fmt(-w / 2 + 18) + " " +
+           fmt(bottom) + " " + fmt(-w / 3) + " " + fmt(bottom) + " 0 " + fmt(bottom) + " C " + fmt(w / 3) + " " + fmt(bottom) + " " +
+           fmt(w / 2 - 18) + " " + fmt(bottom) + " " + fmt(w / 2 - 14) + " " + fmt(bottom - 40) + " L " + fmt(w / 2) + " " + fmt(rimY) + " Z")
+        .fill(Paint::linear(0, rimY, 0, bottom, {{0, k::lighter(colour, 0.35)}, {1, colour}}))
         .stroke(k::darker(colour, 0.2), 5);
-    b.ellipse(0, rimY, w / 2, 34).fill(k::lighter(colour, 0.6)).stroke(k::darker(colour, 0.2), 5);
-    b.ellipse(0, rimY + 4, w / 2 - 18, 22).fill(k::darker(colour, 0.1));
-    // weave lines on the bowl
-    for (int i = 1; i <= 3; ++i) {
-        double y = rimY + 40.0 * i;
-        double half = w / 2 - 4.0 * i * i;
-        b.poly({-half + 12, y, half - 12, y}, false).stroke(k::lighter(colour, 0.4), 4);
+    b.ellipse(0, rimY, w / 2, 30).fill(k::lighter(colour, 0.6)).stroke(k::darker(colour, 0.2), 5);
+    b.ellipse(0, rimY + 3, w / 2 - 18, 19).fill(k::darker(colour, 0.1));
+    // the places: two across, three down
+    for (int i = 0; i < places; ++i) {
+        double x = (i % 2 ? 1 : -1) * kPlaceDx, y = kPlaceY0 + kPlaceDy * (i / 2);
+        b.circle(x, y, kItemR - 2).fill(k::withAlpha("#ffffff", 0.35)).stroke(k::withAlpha("#ffffff", 0.9), 3, {10, 8});
     }
     Timeline tl(1);
     tl.add(s.shape(name + "_art", b));
@@ -718,23 +843,25 @@ void sortPage(Generator& g) {
     Page p(g, frameRow);
     p.s.behaviour("SortCountPage");
     k::pageBackground(p.s);
-    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 214);
+    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, kInstructionY);
 
     // The items to sort, in a tray along the top.
-    p.board(960, 350, 1500, 170, 4);
+    p.board(960, 322, 1500, 132, 4);
     for (int kind = 0; kind < 6; ++kind)
-        p.m.add(sortItem(p.s, kind, c::pastels[size_t(kind)])).name("a" + std::to_string(kind)).at(960 + (kind - 2.5) * 230, 350);
+        p.m.add(sortItem(p.s, kind, c::pastels[size_t(kind)])).name("a" + std::to_string(kind)).at(960 + (kind - 2.5) * 230, 322);
 
     // The baskets, in another order than the items; each with a tag: its kind and how many.
     const int order[6] = {0, 3, 5, 1, 4, 2};
     for (int j = 0; j < 6; ++j) {
         int kind = order[j];
-        double x = 960 + (j - 2.5) * 290, y = 600;
-        p.m.add(sortBox(p.s, kind, c::accents[size_t(kind)])).name("box" + std::to_string(kind)).at(x, y);
-        Shape tag = k::panel(190, 84, "#ffffff", 42, k::lighter(c::accents[size_t(kind)], 0.3));
-        p.deco(p.s.shape("tag_" + std::to_string(kind), tag), x, 770);
-        p.deco(k::emoji(p.s, kSortKinds[size_t(kind)], 56), x - 40, 770);
-        p.deco(k::text(p.s, "target_" + std::to_string(kind), std::to_string(row.targets[size_t(kind)]), 60, c::navy, true, 80), x + 44, 770);
+        double x = 960 + (j - 2.5) * 290, y = 590;
+        int target = row.targets[size_t(kind)];
+        if (target < 1 || target > 6) throw std::runtime_error("lesson 15 tiandi1: a basket has room for 1 to 6 items, not " + std::to_string(target));
+        p.m.add(sortBox(p.s, kind, c::accents[size_t(kind)], target)).name("box" + std::to_string(kind)).at(x, y);
+        Shape tag = k::panel(180, 64, "#ffffff", 32, k::lighter(c::accents[size_t(kind)], 0.3));
+        p.deco(p.s.shape("tag_" + std::to_string(kind), tag), x, 804);
+        p.deco(k::emoji(p.s, kSortKinds[size_t(kind)], 46), x - 38, 804);
+        p.deco(k::text(p.s, "target_" + std::to_string(kind), std::to_string(target), 52, c::navy, true, 80), x + 42, 804);
     }
     frameOf(p, {2}, row.instruction);
     g.write(p.s);

@@ -247,6 +247,7 @@ std::string Screen::text(const std::string& name, const TextSpec& t) {
     if (t.align != "center") j["align"] = t.align;
     if (!t.font.empty()) j["font"] = t.font;
     if (!t.blank.empty()) j["blank"] = t.blank;
+    if (!t.shown.empty()) j["shown"] = t.shown;
     return put(name, std::move(j));
 }
 

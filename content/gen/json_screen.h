@@ -79,6 +79,7 @@ struct TextSpec {
     std::string align = "center";
     std::string font;  // empty: the format's default, Noto Sans CJK SC
     std::vector<std::string> blank;
+    std::map<std::string, std::string> shown;  // texts drawn as another text
 };
 
 // ---- timelines ---------------------------------------------------------------------------

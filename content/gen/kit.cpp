@@ -378,6 +378,7 @@ void tileSymbols(Screen& s) {
     t.bold = true;
     t.color = colour::navy;
     t.blank = {"99"};
+    t.shown = {{"-", "−"}};  // a true minus sign, as wide and clear as the plus
     std::string txt = s.text("shu_txt", t);
 
     auto face = [&](const std::string& top, const std::string& bottom, const std::string& edge) {

@@ -666,6 +666,11 @@ private:
                 if (!bl->is_array()) wrongType(*bl, f.place("blank"), "a list of texts");
                 for (size_t i = 0; i < bl->size(); ++i) t.blank.push_back(stringOf((*bl)[i], at(f.place("blank"), i)));
             }
+            if (const json* sh = f.get("shown")) {
+                if (!sh->is_object()) wrongType(*sh, f.place("shown"), "an object of texts");
+                for (auto it = sh->begin(); it != sh->end(); ++it)
+                    t.shown[it.key()] = stringOf(it.value(), at(f.place("shown"), it.key()));
+            }
         } else if (kind == "sound") {
             s.kind = SymbolDef::Sound;
             s.sound = soundOf(f.require("file"), f.place("file"));

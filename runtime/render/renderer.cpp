@@ -86,14 +86,14 @@ TextCache& textCache() {
 const CachedLayout& layoutFor(const TextField& t) {
     const TextDef& d = t.def();
     std::string key;
-    key.reserve(d.font.size() + t.text().size() + 24);
+    key.reserve(d.font.size() + t.drawnText().size() + 24);
     key += d.font;
     key += '\x1f';
     key += std::to_string(d.size);
     key += d.bold ? "b" : "r";
     key += char('0' + int(d.align));
     key += '\x1f';
-    key += t.text();
+    key += t.drawnText();
     auto& cache = textCache();
     auto [it, made] = cache.entries.try_emplace(std::move(key));
     CachedLayout& e = it->second;
@@ -111,10 +111,10 @@ const CachedLayout& layoutFor(const TextField& t) {
                                          : d.align == TextDef::Right ? PANGO_ALIGN_RIGHT
                                                                      : PANGO_ALIGN_CENTER);
     // Invalid UTF-8 would make pango complain on every draw; show it with replacement marks.
-    if (g_utf8_validate(t.text().data(), gssize(t.text().size()), nullptr)) {
-        pango_layout_set_text(e.layout, t.text().data(), int(t.text().size()));
+    if (g_utf8_validate(t.drawnText().data(), gssize(t.drawnText().size()), nullptr)) {
+        pango_layout_set_text(e.layout, t.drawnText().data(), int(t.drawnText().size()));
     } else {
-        gchar* fixed = g_utf8_make_valid(t.text().data(), gssize(t.text().size()));
+        gchar* fixed = g_utf8_make_valid(t.drawnText().data(), gssize(t.drawnText().size()));
         pango_layout_set_text(e.layout, fixed, -1);
         g_free(fixed);
     }
@@ -163,7 +163,7 @@ Rect drawExtent(const Node& n, const Ctx& ctx) {
         case Node::Kind::Text: {
             auto& t = static_cast<const TextField&>(n);
             r = t.def().box;
-            if (!t.text().empty()) {
+            if (!t.drawnText().empty()) {
                 const CachedLayout& l = layoutFor(t);
                 Point o = layoutOrigin(t, l);
                 r.unite(Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH));
@@ -317,7 +317,7 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
 }
 
 void drawText(cairo_t* cr, const TextField& t, double a, const Ctx& ctx, bool maskMode) {
-    if (t.text().empty() || t.drawsBlank()) return;
+    if (t.drawnText().empty() || t.drawsBlank()) return;
     const CachedLayout& l = layoutFor(t);
     Point o = layoutOrigin(t, l);
     // Colour glyphs (emoji) ignore the source alpha, so translucent text goes through a group.

@@ -87,6 +87,67 @@ TEST_P(TilePageContent, ExactlyTheRowsPageButtonsAndTheKindsSounds) {
     for (const auto& t : d.traces()) EXPECT_EQ(t.find(path), std::string::npos) << t;
 }
 
+// A slot takes clones at the row's clone scale: it is at least as large as they are (across; a
+// tile's height includes the shadow under it).
+TEST_P(TilePageContent, SlotsAreAtLeastAsLargeAsTheirClones) {
+    auto tile = d.node("a0");
+    ASSERT_TRUE(tile);
+    rt::Rect t = tile->bounds();
+    for (int k = 0; k < row->slots; ++k) {
+        rt::Rect b = d.node("sa" + std::to_string(k))->bounds();
+        EXPECT_GE(b.w + 0.5, t.w * row->scale) << "sa" << k;
+    }
+}
+
+// The slots of a number sentence whose order the answer row fixes, per sentence: each is framed in
+// its group's colour key, and the group it counts stands on a pad of the same key.
+std::vector<std::vector<int>> keyedSlots(const TileRow& r) {
+    std::vector<std::vector<int>> out;
+    switch (r.task) {
+    case tiles::Task::Add:
+        for (int t = 0; t + 2 < r.slots; t += 3) out.push_back({t, t + 1});
+        break;
+    case tiles::Task::Add3:
+        for (int t = 0; t + 3 < r.slots; t += 4) out.push_back({t, t + 1, t + 2});
+        break;
+    case tiles::Task::CountAdd:
+        out = {{0, 1}, {2, 4}};
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+TEST_P(TilePageContent, SentenceSlotsAreMarkedWithTheirGroups) {
+    auto sentences = keyedSlots(*row);
+    if (sentences.empty()) GTEST_SKIP() << "no sentence whose order the row fixes";
+    auto keyOf = [](const rt::NodePtr& n) { return n->symbolName().substr(0, n->symbolName().find('_')); };
+    for (const auto& slots : sentences) {
+        std::set<std::string> keys;
+        for (int k : slots) {
+            std::string name = "sa" + std::to_string(k);
+            auto slot = d.node(name), mark = d.node("mark_" + name);
+            ASSERT_TRUE(mark) << name << " is not marked";
+            rt::Rect m = mark->bounds(), b = slot->bounds();
+            EXPECT_TRUE(m.x <= b.x && m.y <= b.y && m.x + m.w >= b.x + b.w && m.y + m.h >= b.y + b.h) << name << ": its frame is not around it";
+            keys.insert(keyOf(mark));
+            auto pad = d.node("pad_" + name);
+            if (!pad) {
+                // a sentence slot repeats a count whose slot stands under the group (a, b, a + b = ...)
+                bool repeated = false;
+                for (int j = 0; j < row->slots; ++j)
+                    if (auto other = d.node("mark_sa" + std::to_string(j)); other && j != k && keyOf(other) == keyOf(mark) && d.node("pad_sa" + std::to_string(j)))
+                        repeated = true;
+                EXPECT_TRUE(repeated) << name << ": no group carries its key";
+            } else {
+                EXPECT_EQ(keyOf(pad), keyOf(mark)) << name;
+            }
+        }
+        EXPECT_EQ(keys.size(), slots.size()) << "the slots of one sentence share a key";
+    }
+}
+
 std::vector<const TileRow*> allRows() {
     std::vector<const TileRow*> out;
     for (const auto& r : tiles::tilePages()) out.push_back(&r);
@@ -118,6 +179,26 @@ TEST(SortPageContent, ItemsAndBasketsKeepTheContract) {
         rt::Rect r = b->bounds();
         EXPECT_TRUE(b->hitShape({r.x + r.w / 2, r.y + r.h / 2})) << box << ": its middle takes no drop";
         EXPECT_FALSE(b->hitShape({r.x + 3, r.y + 3})) << box << ": its shape fills its bounding box";
+    }
+    // Each basket has room for its full count of items side by side: that many places on a grid of
+    // the item's size, each with the item's whole disc on the basket.
+    double r = d.node("a0")->bounds().w / 2;
+    for (int k = 0; k < 6; ++k) {
+        auto b = d.node("box" + std::to_string(k));
+        rt::Rect box = b->bounds();
+        int room = 0;
+        const double step = 2 * r + 2;
+        int cols = int(box.w / step), rows = int(box.h / step);
+        rt::Point c = box.centre();
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                double x = c.x + (j - (cols - 1) / 2.0) * step, y = c.y + (i - (rows - 1) / 2.0) * step;
+                bool on = true;
+                for (auto [dx, dy] : {std::pair{0.0, 0.0}, {-r, 0.0}, {r, 0.0}, {0.0, -r}, {0.0, r}})
+                    on = on && b->hitShape({x + dx, y + dy});
+                room += on;
+            }
+        EXPECT_GE(room, row.targets[size_t(k)]) << "box" << k << " cannot show its full count";
     }
     EXPECT_FALSE(d.node("a6"));
     EXPECT_TRUE(d.node("g2"));

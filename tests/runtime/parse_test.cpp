@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,7 @@ TEST_F(ContentDir, MalformedInputNamesFileAndPlace) {
         {"poly odd", doc(shapeItem(R"("poly": [0, 0, 1, 1, 2])")), "/library/s/items/0/poly: a poly needs pairs of numbers"},
         {"text align", doc(R"("t": {"kind": "text", "align": "middle"})"), "/library/t/align: unknown align \"middle\""},
         {"text blank", doc(R"("t": {"kind": "text", "blank": [1]})"), "/library/t/blank/0: expected a string, found a number"},
+        {"text shown", doc(R"("t": {"kind": "text", "shown": {"-": 1}})"), "/library/t/shown/-: expected a string, found a number"},
         {"glow quality", doc(R"("x": {"kind": "surface", "glow": {"quality": 0}})"), "/library/x/glow/quality: 0 out of range 1..15"},
         {"sound missing", doc(R"("snd": {"kind": "sound", "file": "missing.wav"})"), "/library/snd/file: sound file \"missing.wav\" not found"},
         {"sound not wav", doc(R"("snd": {"kind": "sound", "file": "notwav.wav"})"), "/library/snd/file: sound file \"notwav.wav\": not a usable WAV file: no RIFF/WAVE header"},
@@ -329,6 +331,7 @@ TEST_F(ContentDir, WellFormedScreenBecomesDefs) {
     EXPECT_EQ(text.align, TextDef::Left);
     EXPECT_EQ(text.font, TextDef{}.font);
     EXPECT_EQ(text.blank, (std::vector<std::string>{"?"}));
+    EXPECT_EQ(text.shown, (std::map<std::string, std::string>{{"-", "−"}}));
 
     const ButtonDef& ok = def->library.at("ok").button;
     EXPECT_EQ(ok.up, "panel");

@@ -267,6 +267,30 @@ TEST(RenderText, ChineseGlyphDrawsInkInItsBox) {
     EXPECT_EQ(cv.darkPixels(0, 0, 300, 100), 0) << "a blank text draws nothing";
 }
 
+// A field draws what the content says to draw for a text, and still holds the text itself.
+TEST(RenderText, ShownTextIsDrawnInPlaceOfTheText) {
+    TextDef d;
+    d.box = Rect::of(0, 0, 300, 100);
+    d.size = 72;
+    d.bold = true;
+    d.color = Color{0, 0, 0, 1};
+    auto inkOf = [&](const std::string& text) {
+        auto t = std::make_shared<TextField>(d);
+        t->setText(text);
+        Canvas cv(300, 100);
+        renderNode(cv.cr(), *t);
+        return cv.darkPixels(0, 0, 300, 100);
+    };
+    long hyphen = inkOf("-"), minus = inkOf("−"), plus = inkOf("+");
+    ASSERT_GT(minus, hyphen) << "the fixture needs a minus sign that inks more than a hyphen";
+    d.shown = {{"-", "−"}};
+    auto t = std::make_shared<TextField>(d);
+    t->setText("-");
+    EXPECT_EQ(t->text(), "-");
+    EXPECT_EQ(inkOf("-"), minus);
+    EXPECT_EQ(inkOf("+"), plus) << "other texts draw as they are";
+}
+
 TEST(RenderText, EmojiDrawInColour) {
     TextDef d;
     d.box = Rect::of(0, 0, 100, 100);
