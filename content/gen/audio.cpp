@@ -132,6 +132,17 @@ Pcm softTone() {
     return m.toPcm(0.45);
 }
 
+Pcm musicBox() {
+    // Two bars of a lullaby in C major, 0.4 s a beat; the last note has died away by the end.
+    const int tune[] = {72, 76, 79, 76, 74, 77, 81, 77, 72, 76, 79, 84, 83, 79, 74, 72};
+    const double beat = 0.4;
+    Mix m(beat * 16);
+    const std::vector<double> box{1.0, 0.0, 0.25, 0.0, 0.08};
+    for (int i = 0; i < 16; ++i) m.note(beat * i, beat * 1.5, midi(tune[i]), 0.4, box, 0.004, 4.5);
+    for (int i = 0; i < 16; i += 4) m.note(beat * i, beat * 3.5, midi(tune[i] - 24), 0.25, box, 0.01, 2.0);
+    return m.toPcm(0.35);
+}
+
 Pcm click() {
     Mix m(0.05);
     m.note(0, 0.05, 1800, 1.0, {1.0, 0.3}, 0.0005, 90);

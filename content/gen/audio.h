@@ -30,6 +30,7 @@ Pcm softTone();  // soft, low, falling: wrong, gently
 Pcm click();     // a short tick: buttons
 Pcm fanfare();   // a short rising arpeggio with a held chord: under the right-answer movies
 Pcm sparkle();   // a light glitter of high notes
+Pcm musicBox();  // a gentle music-box tune of a few seconds that loops without a seam
 // What a narration becomes when speech cannot be made: a quiet short hum.
 Pcm placeholderTone();
 

@@ -38,6 +38,7 @@ std::string Generator::effect(Screen& s, const std::string& symbol, const std::s
         else if (effect == "click") pcm = audio::click();
         else if (effect == "fanfare") pcm = audio::fanfare();
         else if (effect == "sparkle") pcm = audio::sparkle();
+        else if (effect == "music_box") pcm = audio::musicBox();
         else throw std::invalid_argument("unknown sound effect " + effect);
         std::string err;
         if (!audio::writeWav(out_ / "sounds" / (effect + ".wav"), pcm, &err)) {

@@ -23,7 +23,7 @@ public:
     void write(const Screen& s);
 
     // Adds to `s` a sound symbol `symbol` playing the shared effect `effect` (one of chime,
-    // soft_tone, click, fanfare, sparkle), kept once in <out>/sounds/. Returns the symbol name.
+    // soft_tone, click, fanfare, sparkle, music_box), kept once in <out>/sounds/. Returns the symbol name.
     std::string effect(Screen& s, const std::string& symbol, const std::string& effect);
 
     // Adds to `s` a sound symbol `symbol` speaking `text` (Mandarin), in the file

@@ -342,7 +342,7 @@ void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
         if (o.titleSound) narration(s, g, "title_sond", o.titleSpeech.empty() ? o.title : o.titleSpeech);
     }
 
-    m.add(roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)).name("restart").at(restartX, restartY);
+    if (o.restart) m.add(roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)).name("restart").at(restartX, restartY);
     if (o.answer) m.add(roundButton(s, "btn_da", daR, colour::green, iconCheck)).name("da").at(daX, daY);
 
     if (o.pages > 0) {

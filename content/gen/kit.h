@@ -122,10 +122,12 @@ struct FrameOptions {
     std::string titleSpeech;  // spoken by title_sond; empty: the title
     bool titleSound = true;   // title_sond is made (section entry pages); false: the title shows only
     bool answer = true;       // the answer button da; false: pages that judge nothing
+    bool restart = true;      // the restart button; false: pages without a restart
 };
 // The bottom layer of a lesson page: the sky-to-cream background (instance "bg").
 void pageBackground(Screen& s);
-// The controls on top: _back, title_btn, restart, da, g1..gN, the title text and title_sond.
+// The controls on top: _back, title_btn, restart, da, g1..gN, the title text and title_sond
+// (restart and da where the options ask for them).
 // Call after the page's own layers so that the controls stay on top.
 void pageFrame(Screen& s, Generator& g, const FrameOptions& o);
 // The click sound symbol ("click") every screen with buttons may play.

@@ -1,0 +1,55 @@
+#pragma once
+// Pieces of the scene and classroom pages: label buttons, number sentences, and the small
+// animations that show a lesson's idea (things counted one by one, two groups joining, some going
+// away, hands of a clock turning). Every animation clip rests on frame 1, runs from frame 2 and stops
+// on its last frame.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/gen/json_screen.h"
+
+namespace gen::kit::scenes {
+
+// A name not yet in the screen's library: base1, base2, ...
+std::string fresh(Screen& s, const std::string& base);
+
+// Centres of `count` things in rows of at most `perRow` at emoji size `size`, the block centred on
+// the origin (the grid of kit::pictureGroup).
+std::vector<std::pair<double, double>> grid(int count, double size, int perRow);
+
+// A rounded button with a label (and a picture before it, if given), w x h, centred: up, over and
+// down states.
+std::string pillButton(Screen& s, const std::string& label, const std::string& fill, double w = 260, double h = 104,
+                       const std::string& picture = "");
+// A number sentence such as "3+2=5", bold and large, with true minus signs.
+std::string sentence(Screen& s, const std::string& str, double size = 80, const std::string& colour = "");
+// A caption in the page's softer ink.
+std::string caption(Screen& s, const std::string& str, double size = 40, double width = 0);
+// A pastel board w x h.
+std::string board(Screen& s, double w, double h, const std::string& fill);
+
+struct Motion {
+    bool stopOnOne = false;  // a stop action on frame 1 too, so that a clip sent to frame 1 rests
+    std::string sentence;    // shown once the things have moved ("" : none)
+    double sentenceY = 0;    // where, below the things
+};
+
+// `n` things appear one by one, the count growing beside them; frame 1 shows their faint outlines.
+std::string countUpClip(Screen& s, const std::string& thing, int n, double size, int perRow, const Motion& m = {});
+// Group `a` and group `b` stand apart on frame 1 and move together into one group.
+std::string joinClip(Screen& s, const std::string& a, int na, const std::string& b, int nb, double size, int perRow,
+                     const Motion& m = {});
+// `total` things; the last `gone` move away by (dx, dy) and fade.
+std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, double size, int perRow, double dx, double dy,
+                      const Motion& m = {});
+// Still pictures, one a frame, each frame stopped.
+std::string picturesClip(Screen& s, const std::vector<std::string>& pictures);
+// A still picture of a few parts at offsets.
+std::string still(Screen& s, const std::vector<std::pair<std::string, std::pair<double, double>>>& parts);
+
+// A clock of radius r showing h:m; and one whose hands turn from 12:00 to h:m from frame 2.
+std::string clock(Screen& s, double r, int h, int m);
+std::string clockClip(Screen& s, double r, int h, int m, const Motion& mo = {});
+
+}  // namespace gen::kit::scenes
