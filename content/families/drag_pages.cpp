@@ -292,14 +292,6 @@ void sortDropPage(Generator& g) {
     Page p(g, row.lesson, row.page, "DropSortPage");
     p.instruction(row.instruction);
     const int n = int(row.items.size());
-    // The sums across the top, mixed so that the bins' order does not show.
-    const int order[7] = {3, 0, 5, 1, 6, 2, 4};
-    p.panel(960, 340, 1740, 170, 4);
-    for (int i = 0; i < n; ++i) {
-        int item = order[i];
-        Sym s = card(p.s, "sum_" + std::to_string(item), row.items[size_t(item)], 210, 120, "#fff6fb", "#e88aae", 60);
-        p.item(s, "a" + std::to_string(item + 1), column(i, n, 240), 337);
-    }
     // The two bins, each with its caption, and the pictures that show what went in.
     for (int b = 0; b < 2; ++b) {
         double bx = b == 0 ? 520 : 1400, by = 640;
@@ -318,6 +310,14 @@ void sortDropPage(Generator& g) {
             int col = i - first, cols = last - first;
             p.m.add(s.name).name("c" + std::to_string(i + 1)).noMouse().at(bx + (col - (cols - 1) / 2.0) * 165, by + 40);
         }
+    }
+    // The sums across the top, mixed so that the bins' order does not show.
+    const int order[7] = {3, 0, 5, 1, 6, 2, 4};
+    p.panel(960, 340, 1740, 170, 4);
+    for (int i = 0; i < n; ++i) {
+        int item = order[i];
+        Sym s = card(p.s, "sum_" + std::to_string(item), row.items[size_t(item)], 210, 120, "#fff6fb", "#e88aae", 60);
+        p.item(s, "a" + std::to_string(item + 1), column(i, n, 240), 337);
     }
     p.finish({}, row.instruction, true, false);
 }
