@@ -1,6 +1,6 @@
 // Full redraw of the busiest screens of the generated content as a child
 // sees them, each loaded alone: the lesson list, a lesson menu at rest, and the tile pages with the
-// most controls.
+// most controls, and the busiest props board with its panel open.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -13,7 +13,8 @@
 
 namespace {
 
-void redraw(benchmark::State& state, const std::string& screen) {
+// `prepare` works the screen before the redraws are timed (opens a panel, say).
+void redraw(benchmark::State& state, const std::string& screen, void (*prepare)(rt::Stage&) = nullptr) {
     app::registerAllBehaviours();
     rt::Stage stage(COURSEWARE_CONTENT_DIR);
     stage.setTraceSink([](const std::string&) {});
@@ -25,6 +26,7 @@ void redraw(benchmark::State& state, const std::string& screen) {
         stage.setNow(stage.now() + 1000.0 / stage.fps());
         stage.tick();
     }
+    if (prepare) prepare(stage);
     const int w = int(state.range(0)), h = int(state.range(1));
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_t* cr = cairo_create(surf);
@@ -46,6 +48,20 @@ SCREEN_BENCH(LessonMenu, "menu/lession16/caidan");
 SCREEN_BENCH(SixteenSlotPage, "menu/lession17/tiandi2");
 SCREEN_BENCH(TwelveSlotPractice, "menu/lession14/lian1");
 SCREEN_BENCH(ThirteenTilePage, "menu/lession18/tiandi3");
+
+// The busiest props board, its panel of 53 props open and scrolled half way.
+void openPanel(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    auto button = main ? main->root()->child("btnMenu") : nullptr;
+    if (!button) return;
+    rt::Point p = button->bounds().centre();
+    stage.pointerPress(p.x, p.y);
+    stage.pointerRelease(p.x, p.y);
+    if (auto panel = main->root()->find("panelWin/panelHost")) panel->setY(-500);
+    stage.tick();
+}
+void PropsBoardOpen(benchmark::State& s) { redraw(s, "menu/lession18/ketang2", openPanel); }
+BENCHMARK(PropsBoardOpen)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

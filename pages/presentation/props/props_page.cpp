@@ -7,11 +7,13 @@ namespace presentation {
 void PropsPage::setup() {
     const std::string& path = screen().path();
     auto id = shell::pageIdOf(path);
-    row_ = id && id->page == "ketang2" ? findBoard(id->lesson) : nullptr;
+    row_ = id ? findBoard(id->lesson) : nullptr;
     if (!row_) {
         trace(path + ": no props board row for this screen; the page stays inert");
         return;
     }
+    if (id->page != "ketang2") trace(path + ": a props board on a page other than ketang2; it runs lesson " +
+                                     std::to_string(id->lesson) + "'s board");
     shell::FrameOptions fo;
     fo.kind = shell::PageKind::Classroom2;
     fo.pageButtons = {1};
