@@ -187,8 +187,9 @@ enum class Anchor { RightEdge, LeftEdge, Centre };
 // An item: its card (w x h), its picture and the dot at its registration point.
 std::string itemClip(Screen& s, const std::string& name, const Item& it, double w, double h, Anchor a,
                      const std::string& fill, const std::string& border) {
+    // A middle item's dot lies low on its card, under its picture, where the lines gather.
     double cx = a == Anchor::RightEdge ? -w / 2 : a == Anchor::LeftEdge ? w / 2 : 0;
-    double cy = a == Anchor::Centre ? -h * 0.12 : 0;
+    double cy = a == Anchor::Centre ? -h * 0.27 : 0;
     Timeline t(1);
     Shape card = it.look == Look::Basket ? Shape() : k::panel(w, h, fill, std::min(28.0, h * 0.3), border);
     if (it.look == Look::Basket) {
@@ -203,7 +204,9 @@ std::string itemClip(Screen& s, const std::string& name, const Item& it, double 
         card.rect(-w * 0.26, -h * 0.46, w * 0.52, h * 0.5, 22).fill("#ffffff").stroke(border, 4);
     }
     t.add(s.shape(name + "_card", card)).at(cx, cy);
-    t.add(itemPicture(s, it, w * 0.92, it.look == Look::Basket ? h * 0.5 : h)).at(cx, it.look == Look::Basket ? -h * 0.21 : cy);
+    if (it.look == Look::Basket) t.add(itemPicture(s, it, w * 0.92, h * 0.5)).at(cx, cy - h * 0.21);
+    else if (a == Anchor::Centre) t.add(itemPicture(s, it, w * 0.92, h * 0.62)).at(cx, cy - h * 0.12);
+    else t.add(itemPicture(s, it, w * 0.92, h)).at(cx, cy);
     Shape dot;
     dot.circle(0, 0, 11).fill("#ffffff").stroke(c::coral, 5);
     t.add(s.shape("link_dot", dot));
@@ -212,7 +215,7 @@ std::string itemClip(Screen& s, const std::string& name, const Item& it, double 
 
 // ---- the layout --------------------------------------------------------------------------
 
-constexpr double kItemsTop = 292, kItemsBottom = 894;
+constexpr double kItemsTop = 300, kItemsBottom = 894;
 
 // Row centres of n items between two heights, at most `maxStep` apart.
 std::vector<double> rowsOf(int n, double top, double bottom, double maxStep = 160) {
@@ -313,8 +316,8 @@ Placement hub(Page& p) {
         pl.left.push_back({x, y});
     }
     auto order = rightOrder(row);
-    auto hys = rowsOf(int(order.size()), kItemsTop + 20, kItemsBottom - 20, 230);
-    double hh = std::min(190.0, stepOf(hys) - 14), hw = row.right.front().look == Look::Basket ? 240 : 200;
+    auto hys = rowsOf(int(order.size()), kItemsTop + 56, kItemsBottom - 44, 230);
+    double hh = std::min(170.0, stepOf(hys) - 34), hw = row.right.front().look == Look::Basket ? 240 : 200;
     pl.right.resize(row.right.size());
     for (size_t slot = 0; slot < order.size(); ++slot) {
         int j = order[slot];
