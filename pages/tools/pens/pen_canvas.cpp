@@ -9,6 +9,13 @@ rt::Color colourOf(std::uint32_t rgb) {
     return rt::Color{double((rgb >> 16) & 0xff) / 255.0, double((rgb >> 8) & 0xff) / 255.0, double(rgb & 0xff) / 255.0, 1};
 }
 
+void drawSegment(rt::Surface& s, rt::Point from, rt::Point to, double width, std::uint32_t rgb) {
+    rt::Point a = s.globalToLocal(from), b = s.globalToLocal(to);
+    s.lineStyle(width, colourOf(rgb));
+    s.moveTo(a.x, a.y);
+    s.lineTo(b.x, b.y);
+}
+
 PenCanvas::PenCanvas(rt::Behaviour& page, PenCanvasConfig cfg) : page_(page), cfg_(std::move(cfg)) {}
 
 void PenCanvas::setup() {
@@ -46,12 +53,7 @@ void PenCanvas::PdownF(rt::Point at) {
 
 void PenCanvas::PmoveF(rt::Point at) {
     if (cfg_.drawing && !cfg_.drawing()) return;
-    if (isDown && bihua) {
-        rt::Point from = huabu->globalToLocal({oldX, oldY}), to = huabu->globalToLocal(at);
-        bihua->lineStyle(cfg_.width, colourOf(cfg_.colour ? cfg_.colour() : 0xFF0000));
-        bihua->moveTo(from.x, from.y);
-        bihua->lineTo(to.x, to.y);
-    }
+    if (isDown && bihua) drawSegment(*bihua, {oldX, oldY}, at, cfg_.width, cfg_.colour ? cfg_.colour() : 0xFF0000);
     oldX = at.x;
     oldY = at.y;
 }

@@ -59,5 +59,7 @@ private:
 
 // A colour 0xRRGGBB as the runtime's colour.
 rt::Color colourOf(std::uint32_t rgb);
+// One segment between two stage points on a surface, its line style set again: opaque, round ends.
+void drawSegment(rt::Surface& s, rt::Point from, rt::Point to, double width, std::uint32_t rgb);
 
 }  // namespace tools

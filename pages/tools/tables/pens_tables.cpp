@@ -74,7 +74,7 @@ const std::vector<ColourRow>& colourPages() {
          .given = {6, 7, 7, 6, 7, 6, 6, 7}},
         {.lesson = 12, .page = "tiandi4", .form = ColourForm::Card, .huaNum = 13,
          .seArr = {2, 1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 2, 1}, .cardTarget = 2, .wired = {3, 4, 5},
-         .instruction = "得数是10的算式涂红色，其他的不涂；再把数字卡片10拖到10个苹果的下面。",
+         .instruction = "得数是10的算式涂红色；再把卡片10拖到10个苹果旁边的框里。",
          .cards = {"3+7", "4+5", "6+4", "2+6", "5+5", "1+9", "3+4", "8+2", "7+2", "2+8", "6+3", "9+1", "5+4"}},
         {.lesson = 3, .page = "tiandi3", .form = ColourForm::Record, .huaNum = 5,
          .seArr = {2, 3, 3, 2, 3}, .wired = {2, 3, 4},
@@ -89,14 +89,14 @@ const std::vector<ColourRow>& colourPages() {
 
 const CrayonRow& crayonPage() {
     static const CrayonRow row{
-        .instruction = "得数相同的两张卡片涂同一种颜色，三对涂三种不同的颜色，剩下的一张不涂。",
+        .instruction = "得数相同的两张卡片涂同一种颜色，三对用三种颜色，剩下一张不涂。",
         .cards = {"2+3+1", "9-2-1", "10-3-4", "1+1+1", "4+2+2", "10-1-1", "5+2-3"}};
     return row;
 }
 
 const StampRow& stampPage() {
     static const StampRow row{
-        .instruction = "数一数：有8个的盖上红花，有9个的盖上蓝星，其他的不盖；盖错了用橡皮章擦掉。",
+        .instruction = "有8只的盖红花，有9只的盖蓝星，其他的不盖；盖错了用橡皮章擦掉。",
         .duiFrames = {2, 3, 1, 2, 3, 3, 2, 1},
         .counts = {8, 9, 7, 8, 9, 9, 8, 7}};
     return row;
