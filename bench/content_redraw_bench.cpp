@@ -1,6 +1,6 @@
 // Full redraw of the busiest screens of the generated content as a child
 // sees them, each loaded alone: the lesson list, a lesson menu at rest, and the tile pages with the
-// most controls, and the busiest props board with its panel open.
+// most controls, the busiest props board with its panel open, and the busiest line-matching page.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -62,6 +62,27 @@ void openPanel(rt::Stage& stage) {
 }
 void PropsBoardOpen(benchmark::State& s) { redraw(s, "menu/lession18/ketang2", openPanel); }
 BENCHMARK(PropsBoardOpen)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The busiest line-matching page: nine groups linked to the four middle numbers, nine lines drawn,
+// and the last right item clicked still glowing.
+void linkNine(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    if (!main) return;
+    auto click = [&](const std::string& name) {
+        auto n = main->root()->child(name);
+        if (!n) return;
+        rt::Point p = n->bounds().centre();
+        stage.pointerPress(p.x, p.y);
+        stage.pointerRelease(p.x, p.y);
+    };
+    for (int k = 1; k <= 9; ++k) {
+        click("mc" + std::to_string(k));
+        click("nc" + std::to_string(k % 4 + 1));
+    }
+    stage.tick();
+}
+void LinePageNineLines(benchmark::State& s) { redraw(s, "menu/lession11/tiandi2", linkNine); }
+BENCHMARK(LinePageNineLines)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
