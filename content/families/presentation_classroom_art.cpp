@@ -344,7 +344,10 @@ void lesson19(Page& p) {
     p.put(sc::caption(p.s, "个位", 48), "btnT1", 1160, 260).noMouse();
     p.put(sc::caption(p.s, "1个十和3个一是13", 44, 700), "btnT2", 1160, 810).noMouse();
     p.put(bundle(p), "btn0", 240, 420);
-    for (int i = 1; i <= 3; ++i) p.put(stick(p), "btn" + n(i), 180 + 60.0 * i, 680);
+    // A clip (pointer events go to clips), with a hardly visible pad so that a thin stick is easy to take.
+    std::string pad = p.s.shape("stick_pad", Shape().rect(-34, -86, 68, 172, 20).fill("#ffffff08"));
+    std::string single = sc::still(p.s, {{pad, {0, 0}}, {stick(p), {0, 0}}});
+    for (int i = 1; i <= 3; ++i) p.put(single, "btn" + n(i), 180 + 60.0 * i, 680);
 }
 
 void lesson20(Page& p) {

@@ -38,7 +38,7 @@ void scene1(Page& p) {
     meadow(p);
     p.pic("🐔", 380, 560, 100, 1.6);
     p.board(1100, 480, 1100, 320, 0);
-    p.put(sc::countUpClip(p.s, "🐥", 5, 100, 5, {true, "", 0}), "bang", 1040, 480);
+    p.put(sc::countUpClip(p.s, "🐥", 5, 100, 5, {true, "", 0, 1000, 280}), "bang", 1040, 480);
     p.caption("点一点小鸡", 1100, 700);
 }
 
@@ -99,14 +99,14 @@ void scene6(Page& p) {
     meadow(p);
     p.pic("🧺", 360, 620, 100, 1.5);
     p.board(1100, 460, 1100, 400, 0);
-    p.put(sc::joinClip(p.s, "🍎", 3, "🍏", 2, 100, 5, {true, "3+2=5", 150}), "bang", 1100, 400);
+    p.put(sc::joinClip(p.s, "🍎", 3, "🍏", 2, 100, 5, {true, "3+2=5", 150, 1000, 380}), "bang", 1100, 400);
     p.caption("点一点苹果", 1100, 730);
 }
 
 void scene7(Page& p) {
     meadow(p);
     p.pic("👧", 1100, 720, 100, 1.2);
-    p.put(sc::leaveClip(p.s, "🎈", 5, 2, 100, 5, 40, -220, {true, "5-2=3", 140}), "bang", 1100, 470);
+    p.put(sc::leaveClip(p.s, "🎈", 5, 2, 100, 5, 40, -220, {true, "5-2=3", 140, 700, 360}), "bang", 1100, 470);
     p.caption("点一点气球", 1500, 760);
 }
 
@@ -174,7 +174,7 @@ void scene13(Page& p) {
     meadow(p);
     p.pic("🌳", 300, 560, 100, 2.2);
     p.board(1100, 460, 1150, 420, 3);
-    p.put(sc::joinClip(p.s, "🍐", 6, "🍋", 3, 90, 9, {true, "6+3=9", 200}), "bang", 1100, 400);
+    p.put(sc::joinClip(p.s, "🍐", 6, "🍋", 3, 90, 9, {true, "6+3=9", 200, 1100, 400}), "bang", 1100, 400);
 }
 
 void scene14(Page& p) {
@@ -273,7 +273,7 @@ void scene19(Page& p) {
 void scene20(Page& p) {
     meadow(p);
     p.board(1050, 460, 1300, 440, 5);
-    p.put(sc::joinClip(p.s, "🌸", 10, "🌼", 3, 84, 5, {true, "10+3=13", 210}), "bang", 1050, 400);
+    p.put(sc::joinClip(p.s, "🌸", 10, "🌼", 3, 84, 5, {true, "10+3=13", 210, 1000, 420}), "bang", 1050, 400);
     p.caption("点一点花", 1500, 760);
 }
 
@@ -294,7 +294,7 @@ void scene22(Page& p) {
     for (int i = 0; i < 10; ++i) frame.rect(-460 + 92.0 * i, -46, 92, 92).stroke("#7d96bd", 4);
     p.board(960, 480, 1200, 440, 3);
     p.deco(p.s.shape("ten_frame", frame), 960, 380);
-    p.put(sc::joinClip(p.s, "🍓", 9, "🍓", 4, 80, 10, {true, "9+4=13", 150}), "bang", 960, 430);
+    p.put(sc::joinClip(p.s, "🍓", 9, "🍓", 4, 80, 10, {true, "9+4=13", 150, 1100, 360}), "bang", 960, 430);
     p.caption("点一点草莓：先凑成十", 960, 780);
 }
 

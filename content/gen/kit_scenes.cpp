@@ -78,9 +78,12 @@ void sentenceAt(Screen& s, Timeline& t, const Motion& m, int at, int end) {
         .key(Key(std::min(end, at + 8)).scale(1));
 }
 
-void ends(Timeline& t, const Motion& m, int end) {
+// The clip's stop frames and, for a clip clicked as a whole, the pad that takes the clicks.
+void ends(Screen& s, Timeline& t, const Motion& m, int end) {
     if (m.stopOnOne) t.stopAt(1);
     t.stopAt(end);
+    if (m.padW > 0 && m.padH > 0)
+        t.add(s.shape("pad_" + fmt(m.padW) + "x" + fmt(m.padH), Shape().rect(-m.padW / 2, -m.padH / 2, m.padW, m.padH, 30).fill("#ffffff08")));
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ std::string countUpClip(Screen& s, const std::string& thing, int n, double size,
     const int every = 7, start = 2;
     const int end = start + every * n + 10;
     Timeline t(end);
-    ends(t, m, end);
+    ends(s, t, m, end);
     auto at = grid(n, size, perRow);
     std::string pic = emoji(s, thing, size);
     double right = 0;
@@ -114,7 +117,7 @@ std::string joinClip(Screen& s, const std::string& a, int na, const std::string&
                      const Motion& m) {
     const int move = 2, moved = 26, end = 44;
     Timeline t(end);
-    ends(t, m, end);
+    ends(s, t, m, end);
     auto at = grid(na + nb, size, perRow);
     double step = std::min(size, 100.0) * 1.15;
     double apart = step * 1.6;
@@ -137,7 +140,7 @@ std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, 
                       const Motion& m) {
     const int move = 2, moved = 30, end = 46;
     Timeline t(end);
-    ends(t, m, end);
+    ends(s, t, m, end);
     auto at = grid(total, size, perRow);
     std::string pic = emoji(s, thing, size);
     for (int i = 0; i < total; ++i) {
@@ -211,7 +214,7 @@ std::string clock(Screen& s, double r, int h, int m) {
 std::string clockClip(Screen& s, double r, int h, int m, const Motion& mo) {
     const int move = 2, moved = 40, end = 52;
     Timeline t(end);
-    ends(t, mo, end);
+    ends(s, t, mo, end);
     t.add(clockFace(s, r));
     double hourTo = (h % 12) * 30 + m * 0.5, minuteTo = (h % 12) * 360 + m * 6;
     t.add(hand(s, r, true)).key(Key(1).at(0, 0)).key(Key(move).tween()).key(Key(moved).rotation(hourTo));

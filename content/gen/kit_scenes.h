@@ -33,6 +33,7 @@ struct Motion {
     bool stopOnOne = false;  // a stop action on frame 1 too, so that a clip sent to frame 1 rests
     std::string sentence;    // shown once the things have moved ("" : none)
     double sentenceY = 0;    // where, below the things
+    double padW = 0, padH = 0;  // a clip clicked as a whole: a hardly visible pad of w x h behind it
 };
 
 // `n` things appear one by one, the count growing beside them; frame 1 shows their faint outlines.
