@@ -54,6 +54,14 @@ void Shell::setShown(const char* name, bool shown) {
     if (auto n = child(name)) n->setVisible(shown);
 }
 
+void Shell::showLoader() {
+    auto n = child("loaderMc");
+    if (!n) return;
+    auto mc = std::dynamic_pointer_cast<rt::Clip>(n);
+    if (mc && !n->visible()) mc->playFrom(1);  // its look comes up afresh each time it is shown
+    n->setVisible(true);
+}
+
 void Shell::scaleF() { stage().window().setFullScreen(false); }
 void Shell::fullF() { stage().window().setFullScreen(true); }
 void Shell::exitF() { stage().window().quit(); }
@@ -61,7 +69,7 @@ void Shell::exitF() { stage().window().quit(); }
 void Shell::faceloadFun() {
     setShown("jiaobiao", true);
     setShown("logo", false);
-    setShown("loaderMc", true);
+    showLoader();
     ld->load(url);
     ld->onComplete(key("ld_complete"), [this] { ldComplete(0); });
 }
@@ -107,7 +115,7 @@ void Shell::loadInto(int slot, const std::string* path) {
 }
 
 void Shell::open(const std::string& path, bool traced) {
-    setShown("loaderMc", true);
+    showLoader();
     int slot = chooseSlot();
     if (traced) trace(path);
     loadInto(slot, &path);
@@ -122,7 +130,7 @@ void Shell::neirongLoader() {
     if (neirongIndex < 1 || neirongIndex > 4) {
         trace("start: neirongLoader: no section " + std::to_string(neirongIndex) +
               " (1 to 4); the slot's last request is loaded again");
-        setShown("loaderMc", true);
+        showLoader();
         loadInto(chooseSlot(), nullptr);
         return;
     }

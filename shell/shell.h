@@ -45,6 +45,7 @@ private:
     void loadInto(int slot, const std::string* path);
     void ldComplete(int slot);  // ld_complete (0), ld1_complete (1), ld2_complete (2)
     void setShown(const char* name, bool shown);
+    void showLoader();
 };
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // The 24 lesson menus (menu/lession<N>/caidan): the lesson's title and four section cards (scene,
-// classroom, exercises, practice) that fly in and grow, then rest on the stop frame.
+// classroom, exercises, practice) that fly in and grow within the first second; the rest of the
+// entry animation, up to the stop frame, only pops the stars along the bottom.
 #include <algorithm>
 #include <string>
 
@@ -48,15 +49,19 @@ std::string sectionCard(Screen& s, int index, const lessons::Lesson& l) {
     return s.clip("card" + id, t);
 }
 
+// The stars along the bottom of a lesson menu, popping in one after another after the cards.
+constexpr int kStars = 6;
+double starX(int i) { return 140 + i * 330.0; }
+double starY(int i) { return 990 - (i % 2) * 30; }
+
 std::string background(Screen& s, const lessons::Lesson& l) {
     std::string accent = c::accents[size_t((l.number - 1) % 6)];
     Shape deco;
     deco.rect(0, 0, kStageW, 210).fill(Paint::linear(0, 0, 0, 210, {{0, kit::lighter(accent, 0.55)}, {1, kit::lighter(accent, 0.8)}}));
     deco.path("M 0 210 Q 240 250 480 210 Q 720 170 960 210 Q 1200 250 1440 210 Q 1680 170 1920 210 L 1920 200 L 0 200 Z")
         .fill(kit::lighter(accent, 0.8));
-    for (int i = 0; i < 6; ++i) deco.append(kit::star(140 + i * 330.0, 990 - (i % 2) * 30, 16, "#ffe89a", "#ffd34d"));
     Timeline t(1);
-    t.add(kit::skyBackground(s));
+    t.add(kit::cloudlessSkyBackground(s));
     t.add(s.shape("bg_deco", deco));
     return s.clip("bg_art", t);
 }
@@ -87,21 +92,31 @@ void lessonMenu(Generator& g, const lessons::Lesson& l) {
         .key(Key(12).y(112).tween())
         .key(Key(15).y(104));
 
-    // The cards: each flies up from below the stage and grows, one after another, all resting
-    // a few frames before the stop frame.
-    const int fly = 16;
-    const int last = stop - 8 - fly;  // the last card's first moving frame
-    const int first = 6;
+    // The cards: each flies up from below the stage and grows, one after another; the last one
+    // rests by frame 20, so that every entry is in place and can be hit within the first second.
+    const int fly = 10, stagger = 3;
     const double x0 = (1920 - 3 * kCardStep) / 2;
     for (int i = 0; i < 4; ++i) {
-        int a = first + (last - first) * i / 3;
+        int a = 1 + stagger * i;
         double x = x0 + i * kCardStep;
-        m.add(sectionCard(s, i, l))
-            .name("a" + std::to_string(i + 1))
-            .key(Key(1).at(x, 1400).scale(0.3).alpha(0).tween())
-            .key(Key(a).tween())
-            .key(Key(a + fly - 5).at(x, kCardY - 20).scale(1.06).alpha(1).tween())
-            .key(Key(a + fly).at(x, kCardY).scale(1));
+        Layer& card = m.add(sectionCard(s, i, l)).name("a" + std::to_string(i + 1));
+        card.key(Key(1).at(x, 1400).scale(0.3).alpha(0).tween());
+        if (a > 1) card.key(Key(a).tween());
+        card.key(Key(a + fly - 3).at(x, kCardY - 20).scale(1.06).alpha(1).tween()).key(Key(a + fly).at(x, kCardY).scale(1));
+    }
+
+    // Decoration for the rest of the entry animation: the stars pop in, the last a few frames
+    // before the stop frame.
+    const int firstStar = 24, lastStar = stop - 10;
+    std::string star = s.shape("menu_star", kit::star(0, 0, 16, "#ffe89a", "#ffd34d"));
+    for (int i = 0; i < kStars; ++i) {
+        int f = firstStar + (lastStar - firstStar) * i / (kStars - 1);
+        m.add(star)
+            .noMouse()
+            .key(Key(1).at(starX(i), starY(i)).scale(0).tween())
+            .key(Key(f).tween())
+            .key(Key(f + 4).scale(1.5).rotation(36).tween())
+            .key(Key(f + 8).scale(1).rotation(72));
     }
 
     m.add(kit::roundButton(s, "btn_back", kit::frame::backR, c::blue, kit::iconHouse)).name("_back").at(kit::frame::backX, kit::frame::backY);

@@ -62,28 +62,53 @@ std::string logo(Screen& s) {
     return s.clip("logo", t);
 }
 
-// The corner badge: a star with the subject's name.
+// The corner badge: a flat ribbon hanging from the top edge of the screen, a star and the
+// subject's name on it. No disc, no bevel, no shadow of a button: it is a label, and it lets the
+// pointer through. Its registration point is on the top edge, in the ribbon's middle.
+constexpr double kBadgeW = 84, kBadgeH = 128;
 std::string badge(Screen& s) {
-    Shape b = kit::star(0, 0, 46, c::yellow, "#f0a818");
+    Shape b;
+    const double w = kBadgeW, h = kBadgeH, notch = 22;
+    b.poly({-w / 2, 0, w / 2, 0, w / 2, h, 0, h - notch, -w / 2, h}).fill(c::coral);
+    b.poly({-w / 2 + 8, 0, -w / 2 + 8, h - 14, -w / 2 + 14, h - 12, -w / 2 + 14, 0}).fill("#ffffff55");
+    b.append(kit::star(0, 34, 20, c::yellow, c::yellow));
     Timeline t(1);
-    t.add(s.shape("badge_star", b));
-    t.add(kit::text(s, "badge_txt", "数学", 20, c::navy, true, 60)).at(0, 3);
+    t.add(s.shape("badge_ribbon", b));
+    t.add(kit::text(s, "badge_txt", "数学", 24, "#ffffff", true, w)).at(0, 78);
     return s.clip("badge", t);
 }
 
-// The loader: a wheel of dots turning, one turn in 24 frames.
+// The loader: a wheel of dots turning, one turn in 24 frames, on a round cream plate in the middle
+// of a light veil over the whole stage, so that it stands for the screen to come rather than sits
+// on whatever lies beneath. The veil fades in over its first frames and then stays, so that a quick
+// load hardly shows; the wheel turns on in its own clip.
 std::string loader(Screen& s) {
-    constexpr int kFrames = 24;
+    constexpr int kTurn = 24, kFade = 12;
     Shape wheel;
-    wheel.circle(0, 0, 64).fill("#ffffffcc");
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4;
         double alpha = 0.25 + 0.75 * i / 7.0;
-        wheel.circle(40 * std::cos(a), 40 * std::sin(a), 7 + i * 0.6).fill(kit::withAlpha(c::blue, alpha));
+        wheel.circle(52 * std::cos(a), 52 * std::sin(a), 9 + i * 0.8).fill(kit::withAlpha(c::blue, alpha));
     }
-    std::string w = s.shape("loader_wheel", wheel);
-    Timeline t(kFrames);
-    t.add(w).key(Key(1).rotation(0).tween()).key(Key(kFrames).rotation(360.0 * (kFrames - 1) / kFrames));
+    Timeline turning(kTurn);
+    turning.add(s.shape("loader_wheel", wheel)).key(Key(1).rotation(0).tween()).key(Key(kTurn).rotation(360.0 * (kTurn - 1) / kTurn));
+    std::string spinner = s.clip("loader_spinner", turning);
+
+    Shape veil;
+    veil.rect(-kStageW / 2, -kStageH / 2, kStageW, kStageH).fill("#fff8e673");
+    Shape plate;
+    plate.circle(0, 8, 104).fill("#1d3a6b26");
+    plate.circle(0, 0, 104).fill(c::cream);
+    plate.stroke("#ffffff", 8);
+    Timeline look(1);
+    look.add(s.shape("loader_veil", veil));
+    look.add(s.shape("loader_plate", plate));
+    look.add(spinner);
+    std::string shown = s.clip("loader_look", look);
+
+    Timeline t(kFade);
+    t.stopAt(kFade);
+    t.add(shown).key(Key(1).alpha(0).tween()).key(Key(kFade).alpha(1));
     return s.clip("loader", t);
 }
 
@@ -93,10 +118,11 @@ void start(Generator& g) {
     Timeline& m = s.main();
     m.add(kit::skyBackground(s)).name("bg").noMouse();
     m.add(logo(s)).name("logo").at(960, 300);
-    m.add(loader(s)).name("loaderMc").at(960, 560);
+    // The indicator lets the pointer through: the screen beneath stays live while a load runs.
+    m.add(loader(s)).name("loaderMc").at(960, 540).noMouse();
     const double r = 32, y = kit::kMargin + r;
-    // The badge lies above every screen, beside the window buttons, and lets the pointer through.
-    m.add(badge(s)).name("jiaobiao").at(1920 - kit::kMargin - r - 3 * 80 - 20, y).noMouse();
+    // The badge lies above every screen, left of the window buttons and well apart from them.
+    m.add(badge(s)).name("jiaobiao").at(1920 - kit::kMargin - r - 2 * 80 - r - 60 - kBadgeW / 2, 0).noMouse();
     m.add(kit::roundButton(s, "btn_normal", r, "#6f8fc4", kit::iconWindow)).name("_normal").at(1920 - kit::kMargin - r - 2 * 80, y);
     m.add(kit::roundButton(s, "btn_full", r, "#6f8fc4", kit::iconFullScreen)).name("_full").at(1920 - kit::kMargin - r - 80, y);
     m.add(kit::roundButton(s, "btn_exit", r, c::coral, kit::iconCross)).name("_exit").at(1920 - kit::kMargin - r, y);
@@ -129,8 +155,9 @@ void face(Generator& g) {
     m.add(kit::skyBackground(s)).name("bg").noMouse();
 
     // A sun and a rainbow behind the picture.
+    // The sun stands below the window buttons and the badge, clear of both.
     Shape sky;
-    sky.circle(1640, 230, 110).fill(Paint::radial(1640, 230, 20, 150, {{0, "#fff3a0"}, {1, "#ffd34d"}}));
+    sky.circle(1660, 380, 96).fill(Paint::radial(1660, 380, 20, 130, {{0, "#fff3a0"}, {1, "#ffd34d"}}));
     const std::string bands[] = {"#ff9e9e", "#ffc980", "#fff08a", "#a8e6a1", "#9fd3ff"};
     Shape rainbow;
     for (int i = 0; i < 5; ++i) rainbow.path(arcPath(960, 860, 560 - i * 34, 180, 360)).stroke(bands[i], 34);
@@ -177,11 +204,11 @@ std::string lessonButton(Screen& s, const lessons::Lesson& l, double w, double h
         Shape card;
         card.rect(-w / 2 * grow, -h / 2 * grow + 8, w * grow, h * grow, 30).fill("#1d3a6b22");
         card.rect(-w / 2 * grow, -h / 2 * grow + dy, w * grow, h * grow, 30).fill(f).stroke("#ffffff", 6);
-        card.circle(0, -30 + dy, 46).fill("#ffffffb0");
+        card.circle(0, -26 + dy, 46).fill("#ffffffb0");
         Timeline t(1);
         t.add(s.shape("lesson_card" + n + "_" + suffix, card));
-        t.add(num).at(0, -32 + dy);
-        t.add(ttl).at(0, 50 + dy);
+        t.add(num).at(0, -28 + dy);
+        t.add(ttl).at(0, 46 + dy);
         return s.clip("lesson" + n + "_" + suffix, t);
     };
     std::string up = state("up", fill, 1, 0);
@@ -190,15 +217,44 @@ std::string lessonButton(Screen& s, const lessons::Lesson& l, double w, double h
     return s.button("lesson" + n, up, over, down);
 }
 
+// The lesson list's exit: a coral pill with an open door and "退出", so that it reads as leaving
+// the courseware, not as going back.
+std::string exitDoorButton(Screen& s) {
+    constexpr double w = 236, h = 100;
+    std::string label = kit::text(s, "exit_label", "退出", 44, "#ffffff", true, 110);
+    auto state = [&](const std::string& suffix, const std::string& fill, double grow, double dy) {
+        Shape p;
+        double pw = w * grow, ph = h * grow;
+        p.rect(-pw / 2, -ph / 2 + 8, pw, ph, ph / 2).fill("#1d3a6b22");
+        p.rect(-pw / 2, -ph / 2 + dy, pw, ph, ph / 2).fill(fill).stroke("#ffffff", 6);
+        // the door: its frame, the door swung open into the room, the knob
+        const double dx = -58, top = -34 + dy, dw = 44, dh = 68;
+        p.rect(dx - dw / 2, top, dw, dh, 4).fill(kit::darker(fill, 0.35));
+        p.poly({dx - dw / 2, top, dx + dw / 2 - 8, top + 8, dx + dw / 2 - 8, top + dh + 6, dx - dw / 2, top + dh})
+            .fill("#ffffff");
+        p.circle(dx + dw / 2 - 16, top + dh / 2 + 4, 4.5).fill(fill);
+        Timeline t(1);
+        t.add(s.shape("exit_door_" + suffix, p));
+        t.add(label).at(38, dy - 2);
+        return s.clip("exit_" + suffix, t);
+    };
+    std::string up = state("up", c::coral, 1, 0);
+    std::string over = state("over", kit::lighter(c::coral, 0.15), 1.04, 0);
+    std::string down = state("down", kit::darker(c::coral, 0.1), 0.98, 3);
+    return s.button("exit_door", up, over, down);
+}
+
 void menu(Generator& g) {
     Screen s("menu");
     s.behaviour("LessonList");
     Timeline& m = s.main();
-    m.add(kit::skyBackground(s)).name("bg").noMouse();
+    // No cloud behind the cards, where pieces of it would show between them; one beside the title.
+    m.add(kit::cloudlessSkyBackground(s)).name("bg").noMouse();
+    m.add(s.shape("menu_cloud", kit::cloud(230, 110, 200, "#ffffffa0"))).noMouse();
     m.add(kit::text(s, "menu_title", "一年级数学 · 选一课", 64, c::navy, true, 1000)).noMouse().at(960, 112);
 
     constexpr int kCols = 6;
-    constexpr double w = 276, h = 172, gapX = 28, gapY = 24, top = 250;
+    constexpr double w = 276, h = 160, gapX = 28, gapY = 20, top = 200;
     const double left = (1920 - (kCols * w + (kCols - 1) * gapX)) / 2;
     for (const auto& l : lessons::kLessons) {
         int i = l.number - 1, col = i % kCols, row = i / kCols;
@@ -207,7 +263,9 @@ void menu(Generator& g) {
         std::string b = lessonButton(s, l, w, h, fill, accent);
         m.add(b).name("a" + std::to_string(l.number)).at(left + w / 2 + col * (w + gapX), top + h / 2 + row * (h + gapY));
     }
-    m.add(kit::roundButton(s, "btn_exit_menu", 48, c::coral, kit::iconBack)).name("_exit").at(1920 - kit::kMargin - 48 - 8, 188);
+    // The exit stands alone in the bottom right corner, below the grid and away from the window
+    // buttons at the top.
+    m.add(exitDoorButton(s)).name("_exit").at(1920 - kit::kMargin - 118, 1080 - kit::kMargin - 52);
     kit::clickSound(s, g);
     g.write(s);
 }

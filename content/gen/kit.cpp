@@ -167,16 +167,25 @@ std::string gradientBackground(Screen& s, const std::string& name, const std::st
     return s.shape(name, b);
 }
 
-std::string skyBackground(Screen& s, const std::string& name) {
+namespace {
+
+Shape sky(bool clouds) {
     Shape b;
     b.rect(0, 0, kStageW, kStageH).fill(Paint::linear(0, 0, 0, kStageH, {{0, colour::sky}, {0.62, colour::skyCream}, {1, colour::skyCream}}));
-    // Clouds keep clear of the title band along the top.
-    b.append(cloud(250, 330, 220, "#ffffff99"));
-    b.append(cloud(1690, 300, 190, "#ffffff88"));
+    if (clouds) {
+        // Clouds keep clear of the title band along the top.
+        b.append(cloud(250, 330, 220, "#ffffff99"));
+        b.append(cloud(1690, 300, 190, "#ffffff88"));
+    }
     b.ellipse(360, 1160, 760, 230).fill("#e4f4d4");
     b.ellipse(1560, 1190, 820, 250).fill("#dcefcb");
-    return s.shape(name, b);
+    return b;
 }
+
+}  // namespace
+
+std::string skyBackground(Screen& s, const std::string& name) { return s.shape(name, sky(true)); }
+std::string cloudlessSkyBackground(Screen& s, const std::string& name) { return s.shape(name, sky(false)); }
 
 Shape panel(double w, double h, const std::string& fill, double radius, const std::string& border) {
     Shape p;
@@ -325,12 +334,16 @@ void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
     Timeline& m = s.main();
     m.add(roundButton(s, "btn_back", backR, colour::blue, iconHouse)).name("_back").at(backX, backY);
 
-    // The speaker: frame 1 at rest, frame 2 with sound waves.
+    // The speaker: frame 1 at rest, frame 2 pressed in and lit. Both are still: the button stays
+    // on frame 2 after the narration has ended, so frame 2 must not look like sound playing.
     Shape rest = disc(titleBtnR, o.accent);
     rest.append(iconSpeaker(titleBtnR, colour::white));
     rest.path(arcPath(0.12 * titleBtnR, 0, 0.2 * titleBtnR, -50, 50)).stroke("#ffffff80", 0.08 * titleBtnR);
-    Shape talk = disc(titleBtnR * 1.04, lighter(o.accent, 0.1));
-    talk.append(iconSpeakerWaves(titleBtnR * 1.04, colour::white));
+    Shape talk;
+    talk.circle(0, 0, titleBtnR + 9).fill(withAlpha(colour::yellow, 0.45));
+    talk.circle(0, 0, titleBtnR + 9).stroke(colour::yellow, 5);
+    talk.append(disc(titleBtnR * 0.97, darker(o.accent, 0.12)));
+    talk.append(iconSpeaker(titleBtnR * 0.97, colour::white));
     Timeline speaker(2);
     speaker.stopAt(1);
     speaker.add(s.shape("title_btn_rest", rest)).span(1, 1);

@@ -84,6 +84,8 @@ std::string board(Screen& s, const std::string& name, double w, double h, const 
 // ---- shapes ------------------------------------------------------------------------------
 // A full-stage sky-to-cream gradient with soft hills and a few clouds, as a shape symbol.
 std::string skyBackground(Screen& s, const std::string& name = "bg_sky");
+// The same sky without its clouds, for screens whose cards would leave pieces of cloud between them.
+std::string cloudlessSkyBackground(Screen& s, const std::string& name = "bg_sky_cloudless");
 // A plain vertical gradient over the stage.
 std::string gradientBackground(Screen& s, const std::string& name, const std::string& top, const std::string& bottom);
 // A rounded panel centred on the origin with a soft shadow below.
