@@ -145,6 +145,7 @@ bool Desktop::step(int maxWaitMs) {
         stage_.tick();
     }
     if (stage_.window().quitRequested()) return false;
+    checkFullScreen();
     drawIfChanged();
     return true;
 }
@@ -214,9 +215,14 @@ void Desktop::applyFullScreen(bool full) {
     if (full) {
         // Without a window manager a full-screen request changes nothing but SDL's record of the
         // window's size: the stage would be drawn for the display into a window that kept its size.
-        if (windowManaged()) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        else coverDisplay();
+        if (windowManaged()) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            checkFullAt_ = clockMs() + kFullScreenSettleMs;
+        } else {
+            coverDisplay();
+        }
     } else {
+        checkFullAt_ = -1;
         SDL_SetWindowFullscreen(window_, 0);
         if (covering_) SDL_SetWindowBordered(window_, SDL_TRUE);
         covering_ = false;
@@ -225,6 +231,20 @@ void Desktop::applyFullScreen(bool full) {
         SDL_SetWindowPosition(window_, d.x + (d.w - d.w * 2 / 3) / 2, d.y + (d.h - d.h * 2 / 3) / 2);
     }
     needRedraw_ = true;
+}
+
+// A window manager that leaves the request undone (or one that has gone) leaves the window where
+// it was while SDL holds it at the display's size: then the window is laid over the display here.
+void Desktop::checkFullScreen() {
+    if (checkFullAt_ < 0 || clockMs() < checkFullAt_) return;
+    checkFullAt_ = -1;
+    WindowBox real;
+    if (!stage_.window().fullScreen() || covering_ || !realWindowBox(window_, real)) return;
+    SDL_Rect d = displayBox(window_);
+    if (real.x == d.x && real.y == d.y && real.w == d.w && real.h == d.h) return;
+    std::cerr << "display: the window manager left the window at " << real.w << "x" << real.h << " for full screen; "
+              << "laying it over the display\n";
+    coverDisplay();
 }
 
 void Desktop::coverDisplay() {

@@ -70,6 +70,7 @@ private:
     void draw();
     void outputSize(int& w, int& h) const;
     bool windowManaged() const;
+    void checkFullScreen();
     void coverDisplay();
 
     Stage& stage_;
@@ -77,6 +78,8 @@ private:
     bool videoUp_ = false;
     std::function<bool()> windowManager_;
     bool covering_ = false;  // the window lies over the display by our own placing
+    static constexpr double kFullScreenSettleMs = 1000;  // time given to a window manager
+    double checkFullAt_ = -1;  // when to see whether the window manager made it full screen
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -106,6 +106,34 @@ TEST(DesktopDevice, EverySwitchLeavesTheWindowWhereItIsDrawn) {
     }
 }
 
+// A window manager that does not carry out full screen: without one running, the desktop is told
+// one does. Within a little more than its settling time the window covers the display all the same.
+TEST(DesktopDevice, AFullScreenRequestLeftUndoneIsCarriedOutByTheDesktop) {
+    rt::Stage stage("/nonexistent");
+    rt::DesktopOptions opt;
+    opt.audio = false;
+    opt.fullScreen = false;
+    opt.windowManager = [] { return true; };
+    rt::Desktop desk(stage, opt);
+    ASSERT_TRUE(desk.ok()) << desk.error();
+    SDL_Window* w = desk.sdlWindow();
+    rt::WindowBox real;
+    if (!rt::realWindowBox(w, real)) GTEST_SKIP() << "the window system does not tell a window's real box";
+    SDL_Rect d{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &d), 0);
+    stage.window().setFullScreen(true);
+    for (int k = 0; k < 30; ++k) desk.step(50);  // 1.5 s
+    ASSERT_TRUE(rt::realWindowBox(w, real));
+    EXPECT_EQ(real.x, d.x);
+    EXPECT_EQ(real.y, d.y);
+    EXPECT_EQ(real.w, d.w);
+    EXPECT_EQ(real.h, d.h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    EXPECT_EQ(ww, real.w);
+    EXPECT_EQ(wh, real.h);
+}
+
 std::shared_ptr<rt::SoundData> tone(double ms) {
     auto d = std::make_shared<rt::SoundData>();
     d->rate = 22050;
