@@ -215,7 +215,7 @@ std::string itemClip(Screen& s, const std::string& name, const Item& it, double 
 
 // ---- the layout --------------------------------------------------------------------------
 
-constexpr double kItemsTop = 300, kItemsBottom = 894;
+constexpr double kItemsTop = 310, kItemsBottom = 920;
 
 // Row centres of n items between two heights, at most `maxStep` apart.
 std::vector<double> rowsOf(int n, double top, double bottom, double maxStep = 160) {
@@ -273,7 +273,7 @@ Placement columns(Page& p, double x0, double x1, double cardW) {
     const LineRow& row = p.row;
     int n = int(std::max(row.left.size(), row.right.size()));
     auto ys = rowsOf(n, kItemsTop, kItemsBottom);
-    double h = std::min(140.0, stepOf(ys) - 6);
+    double h = std::min(130.0, stepOf(ys) - 5);
     double lx = x0 + cardW, rx = x1 - cardW;
     Placement pl;
     auto lys = rowsOf(int(row.left.size()), kItemsTop, kItemsBottom, stepOf(ys));
@@ -384,8 +384,8 @@ Shape object(const std::string& what, double r, const std::string& fill, const s
 
 void colouringTask(Page& p) {
     const auto& sw = linematch::colourSwatches();
-    const double x0 = 1190, x1 = 1850;
-    p.m.add(k::board(p.s, "paint_board", x1 - x0, 600, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 580);
+    const double x0 = 1190, x1 = 1826;
+    p.m.add(k::board(p.s, "paint_board", x1 - x0, 580, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 572);
     p.m.add(k::text(p.s, "paint_caption", "涂一涂", 40, c::ink, true, 300)).noMouse().at((x0 + x1) / 2, 322);
     // Swatches: frame 1 a paint pot, frame 2 the same, larger, ringed and ticked.
     double step = (x1 - x0 - 80) / double(p.row.seBox.size());
@@ -434,7 +434,7 @@ void linePage(Generator& g, const LineRow& row) {
     Placement pl;
     if (row.layout == Layout::Hub) pl = hub(p);
     else if (!row.seBox.empty()) pl = columns(p, 90, 1130, 330);
-    else pl = columns(p, 230, 1690, 380);
+    else pl = columns(p, 240, 1670, 380);
     if (row.rule == Rule::Reveal) revealPictures(p, pl);
     if (!row.seBox.empty()) colouringTask(p);
     if (row.rule == Rule::InstantCheck) k::judgeSounds(p.s, g);
