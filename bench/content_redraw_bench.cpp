@@ -85,6 +85,21 @@ void linkNine(rt::Stage& stage) {
 void LinePageNineLines(benchmark::State& s) { redraw(s, "menu/lession11/tiandi2", linkNine); }
 BENCHMARK(LinePageNineLines)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The busiest classroom page: 26 shapes, the first turned three times, the picture on its frame 2.
+void turnShapes(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    if (!main) return;
+    for (const char* name : {"btnRotate", "btnRotate", "btnRotate", "a1"})
+        if (auto n = main->root()->child(name)) {
+            rt::Point p = n->bounds().centre();
+            stage.pointerPress(p.x, p.y);
+            stage.pointerRelease(p.x, p.y);
+        }
+    stage.tick();
+}
+void ShapesClassroomPage(benchmark::State& s) { redraw(s, "menu/lession9/ketang1", turnShapes); }
+BENCHMARK(ShapesClassroomPage)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
