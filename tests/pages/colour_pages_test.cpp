@@ -252,3 +252,54 @@ TEST_F(StampPageTest, StampsAnsweredRightAndWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColourPage, APenPickedUpDuringFeedbackLiesAboveTheOverlay) {
+    if (!open(10, "tiandi1")) GTEST_SKIP();
+    ASSERT_EQ(judge(d), "cuo");
+    clickTick(d, "pen2");
+    EXPECT_EQ(d.currentScreen()->root()->children().back(), d.node("pen2"));
+    EXPECT_EQ(d.overlay(), "cuo") << "the overlay still plays beneath the pen";
+}
+
+TEST_F(ColourPage, AFrameThatNamesNoColourLeavesThePictureBlank) {
+    if (!open(10, "tiandi1")) GTEST_SKIP();
+    // A second set of the same pens whose colour step gives frame 0 (no colour chosen yet).
+    tools::ColourPensConfig c;
+    c.huaNum = 1;
+    c.itemHandler = "noColour";
+    c.tools.pickHandler = "noColourPick";
+    c.tools.followHandler = "noColourFollow";
+    c.frameOf = [](const tools::ColourPens&) { return 0; };
+    tools::ColourPens zero(*page, c);
+    zero.setup();
+    zero.held().penChoose(1);
+    zero.huaFun(0);
+    EXPECT_EQ(frame(d, "hua0"), 1);
+    zero.held().fangxia();
+}
+
+TEST_F(ColourPage, ToolsRaisedOnceAtSetUpStayWhereTheyLieWhenPickedUp) {
+    if (!open(10, "tiandi1")) GTEST_SKIP();
+    // The variation of a held tool raised at set-up: a pick-up neither raises it nor sends it home.
+    tools::HeldToolConfig hc{.form = tools::HeldForm::OneTool, .name = "pen3", .tray = "", .raiseAtPickUp = false,
+                             .pickHandler = "onePick", .followHandler = "oneFollow"};
+    tools::HeldTool one(*page, hc);
+    one.setup();
+    one.raise();
+    auto root = d.currentScreen()->root();
+    auto pen = d.node("pen3");
+    ASSERT_EQ(root->children().back(), pen);
+    auto layer = std::make_shared<rt::Container>();
+    root->addChild(layer);  // a layer made after the raise lies above the tool
+    d.move(400, 300);
+    one.penChoose(0);
+    EXPECT_EQ(pen->x(), one.p.x) << "where it lay until the next tick";
+    d.tickOnce();
+    EXPECT_EQ(pen->x(), 400);
+    EXPECT_EQ(root->children().back(), layer) << "not raised at the pick-up";
+    EXPECT_TRUE(one.isPen);
+}
+
+}  // namespace
