@@ -224,7 +224,7 @@ double cloneTarget(Kind kind) {
         case Kind::Stick: return 140;
         case Kind::Bundle: return 150;
         case Kind::Solid: return 150;
-        case Kind::Dots: return 170;
+        case Kind::Dots: return 240;
         case Kind::TenFrame: return 300;
     }
     return 110;
@@ -598,7 +598,7 @@ void board(Generator& g, const BoardRow& row) {
     fo.page = 2;
     fo.pages = 2;
     fo.accent = accent;
-    fo.title = std::string(lesson.title) + " · 学具";
+    fo.title = "第" + std::to_string(lesson.number) + "课 " + lesson.title + " · 学具";
     fo.titleSound = false;
     fo.answer = false;
     k::pageFrame(s, g, fo);
