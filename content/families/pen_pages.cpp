@@ -121,15 +121,23 @@ void drawingTask(PenScreen& p, tools::DrawTask task, const std::vector<int>& giv
     }
 }
 
+// The instruction, the paper with the task's picture, and the drawing area `area` over it: a button
+// (the pick-up pen's area) or a clip (the canvas pen's).
+void drawingPaper(PenScreen& p, const std::string& instruction, tools::DrawTask task, const std::vector<int>& given,
+                  const std::string& area, bool asClip) {
+    Screen& s = p.screen();
+    p.instruction(instruction);
+    p.deco(kp::paper(s, kAreaW, kAreaH), kAreaX, kAreaY);
+    drawingTask(p, task, given);
+    p.put(kp::drawArea(s, "draw_" + area, kAreaW, kAreaH, asClip), area, kAreaX, kAreaY);
+}
+
 // ---- drawing with the pick-up pen ----------------------------------------------------------
 
 void penPage(Generator& g, const tools::PenRow& row) {
     PenScreen p(g, row.lesson, row.page, "PenPage");
     Screen& s = p.screen();
-    p.instruction(row.instruction);
-    p.deco(kp::paper(s, kAreaW, kAreaH), kAreaX, kAreaY);
-    drawingTask(p, row.task, row.given);
-    p.put(kp::drawArea(s, "draw_area", kAreaW, kAreaH), "huabu_mask", kAreaX, kAreaY);
+    drawingPaper(p, row.instruction, row.task, row.given, "huabu_mask", false);
     if (row.form == tools::PenForm::TwoPens) {
         std::vector<std::tuple<std::string, std::string, int>> pens;
         for (size_t k = 0; k < row.colours.size(); ++k)
@@ -147,10 +155,7 @@ void penPage(Generator& g, const tools::PenRow& row) {
 void canvasPage(Generator& g, const tools::CanvasRow& row) {
     PenScreen p(g, row.lesson, row.page, "CanvasPenPage");
     Screen& s = p.screen();
-    p.instruction(row.instruction);
-    p.deco(kp::paper(s, kAreaW, kAreaH), kAreaX, kAreaY);
-    drawingTask(p, row.task, row.given);
-    p.put(kp::drawArea(s, "draw_clip", kAreaW, kAreaH, true), "ss", kAreaX, kAreaY);
+    drawingPaper(p, row.instruction, row.task, row.given, "ss", true);
     p.toolTray("kuang", {{kp::pencil(s, "pencil_red", "#f03e3e"), "pen", 0}});
     p.finish(row.wired, {}, row.instruction);
 }
