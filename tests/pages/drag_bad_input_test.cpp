@@ -1,0 +1,120 @@
+// Drag pages on bad content: a page without a table row, or one whose content lacks some of its
+// controls, names what is wrong on the debug output and takes the pointer without crashing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/pages/page_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path contentRoot = CONTENT_DIR;
+
+// A scratch content root holding one generated page under another path, its layers filtered.
+class ScratchContent {
+public:
+    ScratchContent(const std::string& from, const std::string& to, const std::vector<std::string>& dropLayers = {}) {
+        root = fs::temp_directory_path() / ("drag_bad_input_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories((root / to).parent_path());
+        // The sounds it names: the shared effects and its own spoken ones, beside it.
+        fs::copy(contentRoot / "sounds", root / "sounds");
+        const fs::path src = contentRoot / from;
+        for (const auto& e : fs::directory_iterator(src.parent_path()))
+            if (e.path().filename().string().rfind(src.filename().string() + ".", 0) == 0 && e.path().extension() == ".wav")
+                fs::copy_file(e.path(), (root / to).parent_path() / e.path().filename());
+        std::ifstream in(contentRoot / (from + ".json"));
+        auto j = nlohmann::ordered_json::parse(in, nullptr, false);
+        ok = !j.is_discarded();
+        if (!ok) return;
+        auto& layers = j["timeline"]["layers"];
+        for (auto it = layers.begin(); it != layers.end();) {
+            bool drop = it->contains("name") && std::find(dropLayers.begin(), dropLayers.end(), (*it)["name"]) != dropLayers.end();
+            it = drop ? layers.erase(it) : it + 1;
+        }
+        std::ofstream(root / (to + ".json")) << j.dump();
+    }
+    ~ScratchContent() { fs::remove_all(root); }
+    fs::path root;
+    bool ok = false;
+
+private:
+    static inline int counter = 0;
+};
+
+bool sawAny(driver::Driver& d, const std::string& text) {
+    for (const auto& t : d.traces())
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Works the page with the pointer: a release before any press, then a drag of `item` and `da`.
+void workIt(driver::Driver& d, const std::string& item) {
+    if (d.node(item)) {
+        d.release(item);
+        d.tickOnce();
+        rt::Point p = d.node(item)->bounds().centre();
+        d.pressAt(p.x, p.y);
+        d.move(p.x + 300, p.y - 300);
+        d.tickOnce();
+        d.releaseAt(p.x + 300, p.y - 300);
+        d.tickOnce();
+    }
+    d.click("da");
+    d.click("restart");
+    d.wait(200);
+}
+
+TEST(DragBadInput, APageWithoutARowStaysInertAndSaysSo) {
+    struct Case {
+        std::string from, item;
+    } cases[] = {{"menu/lession1/tiandi1", "a1"},  {"menu/lession13/lian1", "a1"}, {"menu/lession5/lian1", "a1"},
+                 {"menu/lession2/tiandi4", "a1"},  {"menu/lession19/tiandi4", "a0"}, {"menu/lession2/lian1", "btn0"}};
+    for (const auto& c : cases) {
+        if (!fs::exists(contentRoot / (c.from + ".json"))) continue;
+        const std::string to = "menu/lession90" + c.from.substr(c.from.rfind('/'));
+        ScratchContent sc(c.from, to);
+        ASSERT_TRUE(sc.ok) << c.from;
+        app::registerAllBehaviours();
+        driver::Driver d(sc.root.string(), 3);
+        ASSERT_TRUE(d.startScreen(to)) << to;
+        d.tickOnce();
+        EXPECT_TRUE(sawAny(d, "stays inert")) << c.from;
+        workIt(d, c.item);
+        EXPECT_EQ(d.overlay(), "none") << c.from;
+    }
+}
+
+TEST(DragBadInput, MissingControlsAreNamedAndTheRestStillWorks) {
+    struct Case {
+        std::string page;
+        std::vector<std::string> drop;
+        std::vector<std::string> said;
+        std::string item;
+    } cases[] = {
+        {"menu/lession1/tiandi1", {"b3", "a4"}, {"no hotspot b3", "no item a4"}, "a1"},
+        {"menu/lession13/lian1", {"b2", "c5"}, {"no bin b2", "no in-bin picture c5"}, "a5"},
+        {"menu/lession2/tiandi4", {"b2"}, {"no region b2"}, "a1"},
+        {"menu/lession19/tiandi4", {"b7", "da"}, {"no target b7", "no control da"}, "a0"},
+        {"menu/lession3/lian1", {"b2", "a3"}, {"no target b2", "no item a3"}, "a1"},
+    };
+    for (const auto& c : cases) {
+        if (!fs::exists(contentRoot / (c.page + ".json"))) continue;
+        ScratchContent sc(c.page, c.page, c.drop);
+        ASSERT_TRUE(sc.ok) << c.page;
+        app::registerAllBehaviours();
+        driver::Driver d(sc.root.string(), 3);
+        ASSERT_TRUE(d.startScreen(c.page)) << c.page << (d.traces().empty() ? "" : d.traces().back());
+        d.tickOnce();
+        for (const auto& s : c.said) EXPECT_TRUE(sawAny(d, s)) << c.page << ": " << s;
+        workIt(d, c.item);
+    }
+}
+
+}  // namespace
