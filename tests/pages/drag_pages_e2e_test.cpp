@@ -87,6 +87,11 @@ protected:
 TEST_P(CardPageE2E, ARightDropSnapsWithTheRightSoundAWrongOneGoesHome) {
     rt::Point home = originOf(d.node("a1"));
     const std::string wrong = spot(row->cards[0], false), right = spot(row->cards[0]);
+    // A release before any press reaches for no card.
+    d.wait(4000);  // past the entry sound
+    ASSERT_TRUE(d.release("a1"));
+    EXPECT_TRUE(d.silent());
+    EXPECT_EQ(pageOf<tools::drag::CardJudgePage>(d)->aID(), -1);
     ASSERT_TRUE(d.drag("a1", wrong));
     expectAt(d, "a1", home, "a wrong drop goes home");
     EXPECT_TRUE(d.playing("Wsond"));
