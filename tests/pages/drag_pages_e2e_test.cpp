@@ -142,6 +142,20 @@ TEST_P(CardPageE2E, RestartSendsTheCardsHomeInPlace) {
     EXPECT_FALSE(d.playing("Rsond") || d.playing("Wsond"));
 }
 
+TEST_P(CardPageE2E, AClickSoundLeavesTheNarrationPlaying) {
+    d.wait(4000);  // past the entry sound
+    ASSERT_TRUE(d.click("title_btn"));
+    const std::string narration = row->page == "lian1" ? "s_g4" : "sond";
+    ASSERT_TRUE(d.playing(narration));
+    ASSERT_TRUE(d.drag("a1", spot(row->cards[0], false)));
+    EXPECT_TRUE(d.playing("Wsond"));
+    EXPECT_TRUE(d.playing(narration)) << "the click sound stops nothing";
+    // The title button's stop now reaches the click sound only.
+    ASSERT_TRUE(d.click("title_btn"));
+    EXPECT_FALSE(d.playing("Wsond"));
+    EXPECT_TRUE(d.playing(narration));
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, CardPageE2E, ::testing::ValuesIn(rowsOf(tools::cardPages())), nameOf<tools::CardRow>);
 
 // ---- drop-sort and drop-fill -------------------------------------------------------------
@@ -160,6 +174,14 @@ TEST_F(PickPageE2E, DropSortHidesWhatIsSortedAndSendsEveryItemHome) {
     expectAt(d, "a2", homes[1], "a wrong bin");
     EXPECT_TRUE(d.node("a2")->visible());
     EXPECT_FALSE(d.node("da")->takesPointer());
+    // Its box over the bin but its position above it: not sorted.
+    rt::Rect bin = d.node("b1")->bounds();
+    rt::Point c = d.node("a1")->bounds().centre();
+    d.pressAt(c.x, c.y);
+    d.releaseAt(bin.centre().x, bin.y - 20);
+    d.tickOnce();
+    EXPECT_TRUE(d.node("a1")->visible());
+    expectAt(d, "a1", homes[0], "not sorted");
     for (int i = 1; i <= n; ++i) {
         std::string item = "a" + std::to_string(i);
         ASSERT_TRUE(d.drag(item, i <= row.split ? "b1" : "b2"));
