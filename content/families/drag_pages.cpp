@@ -13,6 +13,7 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_page_batch.h"
 #include "pages/tools/tables/drag_table.h"
 
 namespace {
@@ -619,20 +620,13 @@ void slotPage(Generator& g, const tools::SlotRow& row) {
 
 // A page that cannot be drawn is left out and named; the other pages are still written.
 void addScreens(Generator& g) {
-    std::string problems;
-    auto attempt = [&](auto&& make) {
-        try {
-            make();
-        } catch (const std::exception& e) {
-            problems += std::string(problems.empty() ? "" : "; ") + e.what();
-        }
-    };
-    for (const auto& row : tools::cardPages()) attempt([&] { cardPage(g, row); });
-    attempt([&] { sortDropPage(g); });
-    attempt([&] { fillDropPage(g); });
-    for (const auto& row : tools::countDragPages()) attempt([&] { countDragPage(g, row); });
-    for (const auto& row : tools::slotPages()) attempt([&] { slotPage(g, row); });
-    if (!problems.empty()) throw std::runtime_error(problems);
+    k::PageBatch batch;
+    for (const auto& row : tools::cardPages()) batch.attempt([&] { cardPage(g, row); });
+    batch.attempt([&] { sortDropPage(g); });
+    batch.attempt([&] { fillDropPage(g); });
+    for (const auto& row : tools::countDragPages()) batch.attempt([&] { countDragPage(g, row); });
+    for (const auto& row : tools::slotPages()) batch.attempt([&] { slotPage(g, row); });
+    batch.finish();
 }
 
 }  // namespace

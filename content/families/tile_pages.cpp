@@ -13,6 +13,7 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_page_batch.h"
 #include "pages/tiles/tables/tile_table.h"
 
 namespace {
@@ -869,20 +870,13 @@ void sortPage(Generator& g) {
 
 // A page whose row cannot be drawn is left out and named; the other pages are still written.
 void addScreens(Generator& g) {
-    std::string problems;
-    auto attempt = [&](auto&& make) {
-        try {
-            make();
-        } catch (const std::exception& e) {
-            problems += std::string(problems.empty() ? "" : "; ") + e.what();
-        }
-    };
+    k::PageBatch batch;
     for (const TileRow& row : tiles::tilePages()) {
         if (row.lesson < 10 || row.lesson > 18) continue;
-        attempt([&] { tilePage(g, row); });
+        batch.attempt([&] { tilePage(g, row); });
     }
-    attempt([&] { sortPage(g); });
-    if (!problems.empty()) throw std::runtime_error(problems);
+    batch.attempt([&] { sortPage(g); });
+    batch.finish();
 }
 
 }  // namespace
