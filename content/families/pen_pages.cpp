@@ -269,7 +269,7 @@ void colourPage(Generator& g, const tools::ColourRow& row) {
             const std::vector<std::string> looks = {"#f03e3e", "#ffc21a"};
             for (int i = 0; i < row.huaNum; ++i) {
                 int n = row.given[size_t(i)];
-                std::string pic = k::pictureGroup(s, "🍓", n, 52, 3);
+                std::string pic = k::pictureGroup(s, "🐟", n, 52, 3);
                 std::string item = kp::colourItem(s, "plate_" + std::to_string(n), kp::Outline::Plate, 250, looks, {{pic, {0, 0}}});
                 p.put(item, "b" + std::to_string(i + 1), 210 + i * 290.0, 540);
             }

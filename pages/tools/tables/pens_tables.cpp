@@ -78,7 +78,7 @@ const std::vector<ColourRow>& colourPages() {
          .cards = {"3+7", "4+5", "6+4", "2+6", "5+5", "1+9", "3+4", "8+2", "7+2", "2+8", "6+3", "9+1", "5+4"}},
         {.lesson = 3, .page = "tiandi3", .form = ColourForm::Record, .huaNum = 5,
          .seArr = {2, 3, 3, 2, 3}, .wired = {2, 3, 4},
-         .instruction = "数一数：有3个的涂红色，有5个的涂黄色。",
+         .instruction = "数一数：有3条鱼的盘子涂红色，有5条鱼的盘子涂黄色。",
          .given = {3, 5, 5, 3, 5}},
         {.lesson = 13, .page = "tiandi1", .form = ColourForm::Apples, .huaNum = 2, .wired = {2},
          .instruction = "拿起笔给两个苹果涂上颜色，再把算式卡片拖到和它得数一样的苹果上。",
