@@ -458,18 +458,18 @@ void slotPage(Generator& g, const tools::SlotRow& row) {
         for (int i = 0; i < row.targets; ++i) {
             int v = row.given[size_t(i)], a = row.answer[size_t(i)];
             need(row.task == SlotTask::OnesDigit ? v % 10 == a : v - 10 == a, "slot " + std::to_string(i) + " does not come out");
-            double x = column(i % 4, 4, 440), y = 360 + (i / 4) * 200;
-            p.panel(x, y, 420, 180, i);
+            double x = column(i % 4, 4, 445), y = 360 + (i / 4) * 200;
+            p.panel(x, y, 430, 180, i);
             if (row.task == SlotTask::OnesDigit) {
                 p.text(std::to_string(v), x - 150, y, 64, c::navy, 110);
                 p.text("的个位", x - 30, y, 36, c::ink, 130);
                 slot(p, tname(i), x + 120, y);
             } else {
-                p.text("10", x - 165, y, 56, c::navy, 80);
-                p.deco(k::text(p.s, "plus", "+", 56, c::navy, true, 50), x - 110, y);
-                slot(p, tname(i), x - 20, y);
-                p.deco(k::text(p.s, "equals", "=", 56, c::navy, true, 50), x + 75, y);
-                p.text(std::to_string(v), x + 150, y, 56, c::navy, 90);
+                p.text("10", x - 166, y, 52, c::navy, 80);
+                p.deco(k::text(p.s, "plus", "+", 52, c::navy, true, 50), x - 110, y);
+                slot(p, tname(i), x - 15, y);
+                p.deco(k::text(p.s, "equals", "=", 52, c::navy, true, 50), x + 82, y);
+                p.text(std::to_string(v), x + 144, y, 52, c::navy, 90);
             }
         }
         numberTray(p, row, kTrayY);

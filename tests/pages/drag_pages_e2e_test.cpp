@@ -400,6 +400,24 @@ TEST_F(DropSlotCases, ACardLeftAwayStaysAtLaterReleases) {
     expectAt(d, "a1", originOf(d.node("b1")), "snapped");
 }
 
+TEST_F(DropSlotCases, TheDigitPageTestsThePieceUnderTheRelease) {
+    if (!open(3, "lian1")) GTEST_SKIP();
+    ASSERT_TRUE(d.drag("a2", "b2"));
+    rt::Point slot = originOf(d.node("b2"));
+    expectAt(d, "a2", slot, "snapped");
+    // a1 dragged beneath a2 (which lies above it) and released there: a2 hears the release.
+    auto a1 = d.node("a1");
+    rt::Point c = a1->bounds().centre(), o = originOf(a1);
+    d.pressAt(c.x, c.y);
+    d.move(slot.x + 10 + (c.x - o.x), slot.y + (c.y - o.y));
+    d.tickOnce();
+    d.releaseAt(slot.x + 10 + (c.x - o.x), slot.y + (c.y - o.y));
+    d.tickOnce();
+    expectAt(d, "a1", {slot.x + 10, slot.y}, "left unsnapped where it was released");
+    expectAt(d, "a2", slot, "snapped by its own position");
+    EXPECT_EQ(judge(d), "cuo") << "a1 lies on the slot of another number";
+}
+
 TEST_F(DropSlotCases, CoverageIgnoresTheOtherAreas) {
     if (!open(2, "lian1")) GTEST_SKIP();
     // Over a plate that takes no part: the carrot stays where it was released.
