@@ -433,3 +433,47 @@ TEST_F(DropSlotCases, CoverageIgnoresTheOtherAreas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every drag exercise page's page buttons: a wired one loads its page of the chain (the page's own
+// button reloads it), a placed unwired one does nothing.
+struct Chain {
+    int lesson;
+    std::string page;
+    std::vector<int> wired, unwired;
+};
+std::vector<Chain> chains() {
+    std::vector<Chain> out;
+    for (const auto& r : tools::cardPages()) out.push_back({r.lesson, r.page, r.wired, {}});
+    for (const auto& r : tools::countDragPages()) out.push_back({r.lesson, r.page, r.wired, r.unwired});
+    for (const auto& r : tools::slotPages()) out.push_back({r.lesson, r.page, r.wired, r.unwired});
+    return out;
+}
+
+TEST(DragPageButtons, WiredButtonsTurnThePageUnwiredOnesDoNothing) {
+    for (const Chain& c : chains()) {
+        if (!generated(c.lesson, c.page)) continue;
+        for (int g : c.wired) {
+            std::string to = "tiandi" + std::to_string(g);
+            if (!generated(c.lesson, to)) continue;
+            driver::Driver d{contentRoot, 3};
+            ASSERT_TRUE(openPage(d, c.lesson, c.page));
+            auto before = d.currentScreen();
+            ASSERT_TRUE(d.click("g" + std::to_string(g))) << c.page << " g" << g;
+            d.wait(300);
+            EXPECT_EQ(currentPath(d), pathOf(c.lesson, to)) << "lesson " << c.lesson << " " << c.page << " g" << g;
+            EXPECT_NE(d.currentScreen(), before) << "a fresh page, also for the page's own button";
+        }
+        for (int g : c.unwired) {
+            driver::Driver d{contentRoot, 3};
+            ASSERT_TRUE(openPage(d, c.lesson, c.page));
+            auto before = d.currentScreen();
+            d.click("g" + std::to_string(g));
+            d.wait(300);
+            EXPECT_EQ(d.currentScreen(), before) << "lesson " << c.lesson << " " << c.page << " g" << g;
+        }
+    }
+}
+
+}  // namespace
