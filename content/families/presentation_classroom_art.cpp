@@ -154,21 +154,25 @@ void lesson4(Page& p) {
 }
 
 void lesson5(Page& p) {
+    // The curtains meet at x 1440 and open to the stop line: 240 px each way, the queue between them.
     const char* animals[] = {"🐶", "🐱", "🐰", "🐼", "🐵"};
+    const double seam = 1440;
     for (int k = 1; k <= 4; ++k) {
         double y = 260 + 160.0 * (k - 1);
         p.button("a" + n(k), "第" + n(k) + "个", 220, y, 240, 110);
-        // the reveal: the queue with the k-th one ringed
-        std::vector<std::pair<std::string, std::pair<double, double>>> parts;
-        for (int i = 0; i < 5; ++i) parts.push_back({k::emoji(p.s, animals[i], 80), {-200 + 100.0 * i, 0}});
+        Parts parts;
+        for (int i = 0; i < 5; ++i) parts.push_back({k::emoji(p.s, animals[i], 72), {-176 + 88.0 * i, 0}});
         Shape ring;
-        ring.circle(0, 0, 52).stroke(c::coral, 7);
-        parts.push_back({p.s.shape("queue_ring", ring), {-200 + 100.0 * (k - 1), 0}});
-        p.m.add(sc::still(p.s, parts)).name("mc" + n(k)).noMouse().at(1500, y);
-        p.put(curtain(p, true, 330, 140), "b" + n(k), 1500, y);
-        p.put(curtain(p, false, 330, 140), "c" + n(k), 1500, y);
+        ring.circle(0, 0, 46).stroke(c::coral, 7);
+        parts.push_back({p.s.shape("queue_ring", ring), {-176 + 88.0 * (k - 1), 0}});
+        p.m.add(sc::still(p.s, parts)).name("mc" + n(k)).noMouse().at(seam, y);
+        p.put(curtain(p, true, 200, 140), "b" + n(k), seam, y);
+        p.put(curtain(p, false, 200, 140), "c" + n(k), seam, y);
     }
-    p.caption("从左往右数", 760, 200, 36);
+    p.caption("从左往右数，第几个是谁？", 760, 420, 40);
+    Parts queue;
+    for (int i = 0; i < 5; ++i) queue.push_back({k::emoji(p.s, animals[i], 80), {-200 + 100.0 * i, 0}});
+    p.deco(sc::still(p.s, queue), 760, 560);
 }
 
 void lesson6(Page& p) {

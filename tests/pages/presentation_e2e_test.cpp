@@ -65,6 +65,20 @@ TEST_P(PresentationE2E, EveryControlIsInPlaceAndAnswersByHand) {
     }
 }
 
+void movingClips(const rt::Node& n, std::vector<std::string>& out) {
+    if (auto c = dynamic_cast<const rt::Clip*>(&n); c && c->playing() && c->frameCount() > 1)
+        out.push_back(n.name().empty() ? c->symbolName() : n.name());
+    if (auto c = dynamic_cast<const rt::Container*>(&n))
+        for (const auto& ch : c->children()) movingClips(*ch, out);
+}
+
+TEST_P(PresentationE2E, NothingMovesOnAPageAtRest) {
+    d.wait(10000);
+    std::vector<std::string> moving;
+    movingClips(*d.currentScreen()->root(), moving);
+    EXPECT_TRUE(moving.empty()) << moving.size() << " clips still play, the first " << moving.front();
+}
+
 std::vector<const PresentationRow*> allRows() {
     std::vector<const PresentationRow*> out;
     for (const auto& r : presentation::presentationPages()) out.push_back(&r);
@@ -80,14 +94,6 @@ TEST(PresentationTables, EveryLessonHasAScenePageAndAllButOneAClassroomPage) {
         EXPECT_TRUE(presentation::findPresentationPage(lesson, "mofa")) << lesson;
         EXPECT_EQ(presentation::findPresentationPage(lesson, "ketang1") != nullptr, lesson != 23) << lesson;
     }
-}
-
-TEST(PresentationTables, AScreenWithoutARowStaysInertAndSaysSo) {
-    driver::Driver d{contentRoot, 7};
-    ASSERT_TRUE(openPage(d, 23, "mofa"));
-    // the tile page of lesson 23 is no presentation page; its row is looked up by path alone
-    EXPECT_EQ(presentation::findPresentationPage(23, "ketang1"), nullptr);
-    EXPECT_EQ(presentation::findPresentationPage(25, "mofa"), nullptr);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_P(SlidingPairPages, ThePairMovesApartUntilTheStopLine) {
 INSTANTIATE_TEST_SUITE_P(HomeOffsets, SlidingPairPages,
                          ::testing::Values(Slide{"ketang1", 30, 2, 3}, Slide{"mofa", 30, 1, 2}, Slide{"ketang1", 31, 3, 4},
                                            Slide{"mofa", 31, 2, 3}, Slide{"ketang1", 0, 0, 1}, Slide{"mofa", -50, 0, 1},
-                                           Slide{"ketang1", 300, 20, 21}),
+                                           Slide{"ketang1", 240, 16, 17}),
                          [](const auto& info) {
                              return info.param.page + "_" + std::to_string(int(info.param.offset) + 100);
                          });
