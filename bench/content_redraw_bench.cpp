@@ -48,7 +48,7 @@ SCREEN_BENCH(LessonMenu, "menu/lession16/caidan");
 SCREEN_BENCH(SixteenSlotPage, "menu/lession17/tiandi2");
 SCREEN_BENCH(TwelveSlotPractice, "menu/lession14/lian1");
 SCREEN_BENCH(ThirteenTilePage, "menu/lession18/tiandi3");
-SCREEN_BENCH(EightSpotCardPage, "menu/lession1/tiandi1");
+SCREEN_BENCH(SixAreaDragPractice, "menu/lession9/lian1");
 SCREEN_BENCH(ThirtySixMarkPage, "menu/lession12/tiandi5");
 
 // The busiest props board, its panel of 53 props open and scrolled half way.
