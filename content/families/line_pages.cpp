@@ -15,6 +15,7 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_page_batch.h"
 #include "pages/linematch/tables/line_table.h"
 
 namespace {
@@ -447,15 +448,9 @@ void linePage(Generator& g, const LineRow& row) {
 
 // A page whose row cannot be drawn is left out and named; the other pages are still written.
 void addScreens(Generator& g) {
-    std::string problems;
-    for (const LineRow& row : linematch::linePages()) {
-        try {
-            linePage(g, row);
-        } catch (const std::exception& e) {
-            problems += std::string(problems.empty() ? "" : "; ") + e.what();
-        }
-    }
-    if (!problems.empty()) throw std::runtime_error(problems);
+    k::PageBatch batch;
+    for (const LineRow& row : linematch::linePages()) batch.attempt([&] { linePage(g, row); });
+    batch.finish();
 }
 
 }  // namespace
