@@ -7,6 +7,7 @@
 
 #include "app/behaviours.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/memory.h"
 #include "runtime/stage.h"
 
 #ifndef COURSEWARE_CONTENT_DIR
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    rt::keepMemoryFlat();
     app::registerAllBehaviours();
     rt::Stage stage(content);
     stage.setTraceSink([](const std::string& line) { std::cerr << line << '\n'; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/handler_watch.h"
 #include "runtime/render/path.h"
 #include "runtime/screen.h"
 
@@ -122,14 +123,16 @@ void Node::clearListeners() { listeners_.clear(); }
 
 void Node::dispatch(PointerEvent& e) {
     // Copy first: a handler may add or remove listeners while we run.
-    std::vector<std::pair<ListenerKey, std::shared_ptr<PointerHandler>>> run;
+    std::vector<std::shared_ptr<PointerHandler>> run;
     for (auto& l : listeners_)
-        if (l.type == e.type) run.emplace_back(l.key, l.fn);
-    for (auto& [key, fn] : run) {
+        if (l.type == e.type) run.push_back(l.fn);
+    for (auto& fn : run) {
         // skip a listener removed by an earlier one
         bool still = std::any_of(listeners_.begin(), listeners_.end(),
                                  [&](const Listener& l) { return l.fn == fn; });
-        if (still) (*fn)(e);
+        if (!still) continue;
+        watchHandler("pointer", !screenGone());
+        (*fn)(e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/screen.h"
 
+#include "runtime/handler_watch.h"
 #include "runtime/stage.h"
 
 namespace rt {
@@ -145,6 +146,7 @@ std::shared_ptr<Channel> Screen::playSound(const std::string& symbol) {
     const SymbolDef* s = def_->symbol(symbol);
     if (!s || s->kind != SymbolDef::Sound || !alive()) return nullptr;
     auto c = std::make_shared<Channel>(stage_.audio(), symbol, s->sound.data);
+    c->setOwner(alive_);
     stage_.audio().start(c, stage_.now());
     channels_.push_back(c);
     return c;
@@ -258,7 +260,9 @@ void Loader::complete() {
         bool still = false;
         for (auto& c : complete_)
             if (c.second == fn) still = true;
-        if (still) (*fn)();
+        if (!still) continue;
+        watchHandler("load completion", !screenGone());
+        (*fn)();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/handler_watch.h"
+
 namespace rt {
 
 void Channel::stop() {
@@ -24,7 +26,10 @@ void Channel::finished() {
     if (!playing_) return;
     playing_ = false;
     auto run = end_;
-    for (auto& [k, fn] : run) (*fn)();
+    for (auto& [k, fn] : run) {
+        if (owned_) watchHandler("sound end", owner_);
+        (*fn)();
+    }
 }
 
 bool HeadlessAudio::start(const std::shared_ptr<Channel>& c, double nowMs) {

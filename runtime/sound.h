@@ -27,6 +27,8 @@ public:
     void started(int id, double endsAtMs) { id_ = id; playing_ = true; endsAt_ = endsAtMs; }
     void finished();  // natural end: fires the end listeners
     int id() const { return id_; }
+    // The liveness of the screen that played it (its end listeners are that screen's).
+    void setOwner(std::weak_ptr<bool> alive) { owner_ = std::move(alive); owned_ = true; }
     double endsAt() const { return endsAt_; }
     const std::shared_ptr<const SoundData>& data() const { return data_; }
 
@@ -37,6 +39,8 @@ private:
     int id_ = -1;
     bool playing_ = false;
     double endsAt_ = 0;
+    std::weak_ptr<bool> owner_;
+    bool owned_ = false;
     std::vector<std::pair<ListenerKey, std::shared_ptr<std::function<void()>>>> end_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "runtime/handler_watch.h"
+
 namespace rt {
 
 Stage::Stage(std::string contentRoot)
@@ -77,7 +79,9 @@ void Stage::tick() {
         if (l.alive.expired() || !*l.alive.lock()) continue;
         bool still = std::any_of(frameListeners_.begin(), frameListeners_.end(),
                                  [&](const FrameListener& x) { return x.fn == l.fn; });
-        if (still) (*l.fn)();
+        if (!still) continue;
+        watchHandler("frame", l.alive);
+        (*l.fn)();
     }
     // 3. frame actions of the frames just entered, then set-ups of what was made
     runEnteredActions(*root_);
@@ -88,7 +92,10 @@ void Stage::tick() {
     while (!timers_.empty() && timers_.front().due <= now_) {
         Timer t = std::move(timers_.front());
         timers_.erase(timers_.begin());
-        if (auto alive = t.alive.lock(); alive && *alive) t.fn();
+        if (auto alive = t.alive.lock(); alive && *alive) {
+            watchHandler("timer", t.alive);
+            t.fn();
+        }
     }
     audio_->poll(now_);
     // 5. load completions
@@ -194,6 +201,7 @@ void Stage::deliver(EventType type, Point p, const NodePtr& target) {
                                  [&](const StageListener& x) { return x.fn == l.fn; });
         if (!still) continue;
         e.currentTarget = nullptr;
+        watchHandler("stage pointer", l.alive);
         (*l.fn)(e);
     }
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the courseware need.
+# Installs the Debian 12 packages that building and running the courseware need; with --test also
+# those that only the tests need (clang and its libFuzzer for the content parser's fuzz target).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -7,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng fonts-noto-cjk fonts-noto-color-emoji
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -9,11 +9,13 @@
 #include "pages/tiles/tile_engine.h"
 #include "shell/feedback.h"
 #include "shell/page_frame.h"
+#include "shell/self_check.h"
 
 namespace tiles {
 
-class SortCountPage : public rt::Behaviour {
+class SortCountPage : public rt::Behaviour, public shell::SelfCheck {
 public:
+    std::string selfCheck() const override { return engine_ ? engine_->stockFault() : ""; }
     static constexpr int kinds = 6;
 
     void setup() override;

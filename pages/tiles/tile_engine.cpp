@@ -206,6 +206,20 @@ bool TileEngine::jisuan() {
     return isDui;
 }
 
+std::string TileEngine::stockFault() const {
+    for (size_t k = 0; k < newToyArr.size() && k < cfg_.rules.size(); ++k) {
+        int stock = cfg_.rules[k].stock;
+        int copies = int(newToyArr[k].size());
+        if (stock < 1) continue;
+        std::string tile = "tile a" + std::to_string(k);
+        if (copies > stock)
+            return tile + " has " + std::to_string(copies) + " copies, its stock is " + std::to_string(stock);
+        if (copies == stock && k < tiles_.size() && tiles_[k] && tiles_[k]->visible())
+            return tile + " still shows with its stock of " + std::to_string(stock) + " used up";
+    }
+    return "";
+}
+
 void TileEngine::restartF() {
     for (auto& t : tiles_)
         if (t) t->setVisible(true);

@@ -66,6 +66,9 @@ public:
     bool jisuan();
     bool if_duiFun(const std::vector<std::string>& row, const std::string& prefix);
     void restartF();  // the local restart
+    // "" while every clone list keeps within its tile's stock and a tile whose stock is used up
+    // stays hidden; otherwise which tile is out of bounds.
+    std::string stockFault() const;
 
     // The drop step newUp runs; hitTest unless a page sets its own.
     std::function<void()> drop;

@@ -12,6 +12,7 @@
 #include "shell/feedback.h"
 #include "shell/page_frame.h"
 #include "shell/page_id.h"
+#include "shell/self_check.h"
 
 namespace tiles {
 
@@ -22,9 +23,10 @@ const TileRow* findPageRow(int lesson, const std::string& page);
 // The engine's configuration from a table row.
 EngineConfig engineConfigOf(const TileRow& row);
 
-class TilePage : public rt::Behaviour {
+class TilePage : public rt::Behaviour, public shell::SelfCheck {
 public:
     void setup() override;
+    std::string selfCheck() const override { return engine_ ? engine_->stockFault() : ""; }
 
     void panduan();   // the answer judge: answer lock, the row's judge, feedback
     void restartF();  // the local restart

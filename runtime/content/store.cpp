@@ -93,8 +93,13 @@ std::optional<std::string> ContentStore::resolveBeside(const std::string& conten
 }
 
 std::shared_ptr<const ScreenDef> ContentStore::screen(const std::string& contentPath, std::string* error) {
-    auto it = cache_.find(contentPath);
-    if (it != cache_.end()) return it->second;
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+        if (it->first == contentPath) {
+            auto hit = *it;
+            cache_.erase(it);
+            cache_.push_back(hit);
+            return hit.second;
+        }
     std::string why;
     std::string shown = contentPath + ".json";
     auto file = resolveScreen(contentPath, &why);
@@ -121,8 +126,14 @@ std::shared_ptr<const ScreenDef> ContentStore::screen(const std::string& content
     if (!def) return nullptr;
     def->file = *file;
     std::shared_ptr<const ScreenDef> out = def;
-    cache_[contentPath] = out;
+    cache_.emplace_back(contentPath, out);
+    setCacheLimit(cacheLimit_);
     return out;
+}
+
+void ContentStore::setCacheLimit(size_t n) {
+    cacheLimit_ = n;
+    if (cache_.size() > n) cache_.erase(cache_.begin(), cache_.begin() + std::ptrdiff_t(cache_.size() - n));
 }
 
 }  // namespace rt

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/defs.h"
 
@@ -25,10 +27,15 @@ public:
     // diagnostic naming the file and the place in `error`.
     std::shared_ptr<const ScreenDef> screen(const std::string& contentPath, std::string* error);
     void clearCache() { cache_.clear(); }
+    // The cache keeps the screens used last, at most this many (with their sounds), so that a day
+    // of use holds as much memory as its first lesson does. A screen on show keeps its own copy.
+    void setCacheLimit(size_t n);
+    size_t cached() const { return cache_.size(); }
 
 private:
     std::string root_;
-    std::map<std::string, std::shared_ptr<const ScreenDef>> cache_;
+    size_t cacheLimit_ = 32;
+    std::vector<std::pair<std::string, std::shared_ptr<const ScreenDef>>> cache_;  // last used at the end
 };
 
 // Parse one content file's text. `contentPath` is the path the screen was asked by; sound files

@@ -494,3 +494,19 @@ TEST_F(ContentDir, MutatedFilesNeverCrash) {
     }
     EXPECT_GT(parsed, 0);  // some mutations are harmless (inside strings, numbers)
 }
+
+TEST_F(ContentDir, StoreKeepsTheScreensUsedLast) {
+    for (const char* name : {"a", "b", "c"}) writeFile(root / "menu" / (std::string(name) + ".json"), readFile(FIXTURES_DIR "/content/good.json"));
+    ContentStore store(root.string());
+    store.setCacheLimit(2);
+    std::string error;
+    auto a = store.screen("menu/a", &error);
+    auto b = store.screen("menu/b", &error);
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_EQ(store.screen("menu/a", &error), a) << "a use makes a the one used last";
+    auto c = store.screen("menu/c", &error);
+    EXPECT_EQ(store.cached(), 2u);
+    EXPECT_EQ(store.screen("menu/a", &error), a);
+    EXPECT_EQ(store.screen("menu/c", &error), c);
+    EXPECT_NE(store.screen("menu/b", &error), b) << "b, used least lately, was dropped and is read again";
+}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "runtime/handler_watch.h"
 #include "runtime/stage.h"
 #include "tests/runtime/temp_content.h"
 
@@ -241,10 +242,17 @@ TEST(Loading, UnloadEndsEveryHandlerTimerSoundAndDrag) {
         s.onStagePointer(rt::EventType::Press, &b.screen(), b.key("p"), [&](rt::PointerEvent&) { ++ran; });
         s.setTimeout(&b.screen(), 100, [&] { ++ran; });
         b.child("a")->on(rt::EventType::Press, b.key("a"), [&](rt::PointerEvent&) { ++ran; });
+        b.self()->on(rt::EventType::Press, b.key("self"), [&](rt::PointerEvent&) { ++ran; });
         ch = b.screen().playSound("beep");
         ch->onEnd(b.key("end"), [&] { ended = true; });
         s.beginDrag(b.child("a"));
     };
+    // The handler watch hears every handler the runtime runs, and whether its screen is loaded.
+    std::map<std::string, int> loadedRuns, unloadedRuns;
+    rt::setHandlerWatch([&](const char* kind, bool loaded) { ++(loaded ? loadedRuns : unloadedRuns)[kind]; });
+    struct Unwatch {
+        ~Unwatch() { rt::setHandlerWatch(nullptr); }
+    } unwatch;
     w.start("host");
     auto ld = w.stage->mainScreen()->newLoader();
     w.root()->addChild(ld);
@@ -253,6 +261,11 @@ TEST(Loading, UnloadEndsEveryHandlerTimerSoundAndDrag) {
     ASSERT_TRUE(ld->screen());
     auto pageRoot = ld->content();
     ASSERT_TRUE(ch && ch->playing());
+    w.stage->pointerPress(0, 0);
+    w.tick(3);
+    for (const char* kind : {"frame", "stage pointer", "timer", "pointer"}) EXPECT_GT(loadedRuns[kind], 0) << kind;
+    ran = 0;
+    auto heard = loadedRuns;
     ld->unload();
     EXPECT_FALSE(ld->screen());
     EXPECT_FALSE(pageRoot->parent());
@@ -264,6 +277,8 @@ TEST(Loading, UnloadEndsEveryHandlerTimerSoundAndDrag) {
     w.tick(48);
     EXPECT_EQ(ran, before);
     EXPECT_FALSE(ended);
+    EXPECT_EQ(loadedRuns, heard) << "nothing of the unloaded page ran";
+    EXPECT_TRUE(unloadedRuns.empty());
 }
 
 TEST(Loading, ALoadOfAScreenThatIsGoneNeverCompletes) {

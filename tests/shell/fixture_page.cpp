@@ -51,6 +51,7 @@ void FixturePage::setup() {
     s.frame.onNarrationEnd = [this] { ++narrationEnds; };
     s.feedback.unlock = [this] { frame->unlockAnswer(); };
     if (auto it = tweaks().find(path); it != tweaks().end()) it->second(s);
+    if (s.judge) s.frame.onJudge = [this, judge = s.judge] { judge(*this); };
 
     layer = std::make_shared<rt::Container>();
     layer->setName("layer");
@@ -61,7 +62,7 @@ void FixturePage::setup() {
     overlay->setup();
     // The stand-in task: `hit` is a move that a self-judging page judges right at once; `ding_btn`
     // plays a sound of the page's own.
-    shell::wireClick(*this, "hit", "hitF", [this] { overlay->duiFun(); });
+    if (s.wireHit) shell::wireClick(*this, "hit", "hitF", [this] { overlay->duiFun(); });
     shell::wireClick(*this, "ding_btn", "dingF", [this] { frame->play("ding"); });
 }
 

@@ -14,9 +14,13 @@
 
 namespace fixture {
 
+class FixturePage;
+
 struct PageSetup {
     shell::FrameOptions frame;
     shell::FeedbackOptions feedback;
+    std::function<void(FixturePage&)> judge;  // replaces the stand-in judge where set
+    bool wireHit = true;                      // the self-judged stand-in move `hit`
 };
 
 class FixturePage : public rt::Behaviour {
