@@ -1,6 +1,7 @@
 #include "runtime/node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/handler_watch.h"
 #include "runtime/render/path.h"
@@ -10,9 +11,86 @@ namespace rt {
 
 namespace {
 thread_local std::uint64_t gChanges = 1;
-}
+thread_local bool gFullRedraw = true;
+thread_local std::vector<Rect> gUncovered;
+thread_local int gMaskDepth = 0;  // a mask inside its own masked node must not loop
+}  // namespace
 std::uint64_t changeCount() { return gChanges; }
-void markChanged() { ++gChanges; }
+void markChanged() {
+    ++gChanges;
+    gFullRedraw = true;
+}
+bool takeFullRedrawRequest() { return std::exchange(gFullRedraw, false); }
+std::vector<Rect> takeUncoveredAreas() { return std::exchange(gUncovered, {}); }
+
+// ---------------------------------------------------------------- change tracking
+
+// A change counts when the node is drawn: it and its ancestors visible, up to the stage. Then the
+// node (or, for Below, only its subtree) is marked, its ancestors learn that something below them
+// changed, and the counter moves. Whatever a node's mask is made of counts for the masked node,
+// however the mask itself is shown.
+void Node::changed(Change c, const Rect& grown) {
+    bool seen = visible_ || c == Change::Visibility;
+    const Node* top = this;
+    for (const Node* n = this; n;) {
+        if (!n->maskers_.empty() && gMaskDepth < 8) {
+            ++gMaskDepth;
+            for (auto& w : n->maskers_)
+                if (auto m = w.lock(); m && m->mask_.get() == n) m->changed(Change::Own);
+            --gMaskDepth;
+        }
+        auto p = n->parent_.lock();
+        if (!p) break;
+        if (!p->visible_) seen = false;
+        top = p.get();
+        n = p.get();
+    }
+    if (!seen || top->kind_ != Kind::Container || top->name_ != "@stage") return;
+    switch (c) {
+        case Change::Own:
+        case Change::Visibility: track_.dirty = true; break;
+        case Change::Below: track_.below = true; break;
+        case Change::Grown:
+            if (!track_.dirty) {
+                if (track_.grown) track_.grown->unite(grown);
+                else track_.grown = grown;
+            }
+            break;
+    }
+    for (auto p = parent_.lock(); p; p = p->parent_.lock()) p->track_.below = true;
+    ++gChanges;
+}
+
+void Node::forgetDrawn() {
+    track_.drawn = Rect{};
+    if (auto c = dynamic_cast<Container*>(this))
+        for (auto& ch : c->children()) ch->forgetDrawn();
+}
+
+void Node::setMask(NodePtr m) {
+    if (m == mask_) return;
+    NodePtr old = std::move(mask_);
+    mask_ = std::move(m);
+    if (old) {
+        std::erase_if(old->maskers_, [this](const std::weak_ptr<Node>& w) {
+            auto n = w.lock();
+            return !n || n.get() == this;
+        });
+        old->changed(Change::Own);  // drawn again as itself
+    }
+    if (mask_) {
+        mask_->maskers_.push_back(weak_from_this());
+        mask_->changed(Change::Own);  // no longer drawn as itself
+    }
+    changed(Change::Own);
+}
+
+bool Node::isMask() const {
+    return std::any_of(maskers_.begin(), maskers_.end(), [this](const std::weak_ptr<Node>& w) {
+        auto n = w.lock();
+        return n && n->mask_.get() == this;
+    });
+}
 
 // ---------------------------------------------------------------- Node
 
@@ -163,7 +241,7 @@ void Container::addChildAt(const NodePtr& n, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, n);
     n->setParentInternal(std::static_pointer_cast<Container>(shared_from_this()));
-    markChanged();
+    n->changed(Change::Own);
 }
 
 void Container::removeChild(const NodePtr& n) {
@@ -176,7 +254,13 @@ void Container::removeChildAt(int index) {
     NodePtr n = children_[index];
     children_.erase(children_.begin() + index);
     n->setParentInternal(nullptr);
-    markChanged();
+    // What it covered on the last frame is uncovered now.
+    if (n->tracking().drawn.valid) {
+        gUncovered.push_back(n->tracking().drawn);
+        ++gChanges;
+    }
+    n->forgetDrawn();
+    changed(Change::Below);
 }
 
 void Container::removeAllChildren() {
@@ -188,7 +272,7 @@ void Container::raiseToTop(const NodePtr& n) {
     if (i < 0 || i == numChildren() - 1) return;
     children_.erase(children_.begin() + i);
     children_.push_back(n);
-    markChanged();
+    n->changed(Change::Own);
 }
 
 int Container::indexOf(const Node* n) const {
@@ -286,8 +370,7 @@ void Clip::enter(int frame) {
     }
     if (frame != frame_) {
         frame_ = frame;
-        syncPlacements();
-        markChanged();
+        syncPlacements();  // what the new frame shows differently reports its own change
     }
     entered_ = frame_;
 }
@@ -297,7 +380,6 @@ void Clip::advance() {
     int next = frame_ >= frameCount() ? 1 : frame_ + 1;
     frame_ = next;
     syncPlacements();
-    markChanged();
     entered_ = frame_;
 }
 
@@ -445,16 +527,20 @@ void Surface::lineTo(double x, double y) {
         strokes_.push_back(Stroke{style_->first, style_->second, {pen_}});
         penDown_ = true;
     }
+    Point from = strokes_.back().points.back();
     strokes_.back().points.push_back({x, y});
     pen_ = {x, y};
-    markChanged();
+    const double w = strokes_.back().width, h = w / 2;
+    changed(Change::Grown, Rect::of(std::min(from.x, x) - h, std::min(from.y, y) - h, std::abs(x - from.x) + w,
+                                    std::abs(y - from.y) + w));
 }
 
 void Surface::clear() {
+    const bool had = !strokes_.empty();
     strokes_.clear();
     style_.reset();
     penDown_ = false;
-    markChanged();
+    if (had) changed(Change::Own);
 }
 
 Rect Surface::localBounds() const {

@@ -25,9 +25,16 @@ class Screen;
 using NodePtr = std::shared_ptr<Node>;
 using ClipPtr = std::shared_ptr<Clip>;
 
-// Every change to what would be drawn bumps this counter; a frame with no change draws nothing.
+// Every change to what is drawn on the stage bumps this counter; a frame with no change draws
+// nothing. A change to a node that draws nothing (hidden, under a hidden ancestor, off the stage)
+// leaves it alone.
 std::uint64_t changeCount();
+// Something changed that the tracking below cannot place: the next frame redraws everything.
 void markChanged();
+// Internal, for the window's region redraws: whether markChanged() was called since the last
+// call, and the device areas that removed nodes covered on the last tracked frame.
+bool takeFullRedrawRequest();
+std::vector<Rect> takeUncoveredAreas();
 
 struct Glow {
     Color color{1, 0, 0, 1};
@@ -65,14 +72,18 @@ public:
     void setScale(double v) { setScaleX(v); setScaleY(v); }
     void setRotation(double v) { set(rot_, v); scripted_ = true; }
     void setAlpha(double v) { set(alpha_, v); scripted_ = true; }
-    void setVisible(bool v) { set(visible_, v); }
+    void setVisible(bool v) {
+        if (visible_ != v) { visible_ = v; changed(Change::Visibility); }
+    }
     void setTakesPointer(bool v) { mouse_ = v; }
 
     // Mask: this node is drawn (and hit) only where `mask` draws. The mask node is not drawn itself.
-    void setMask(NodePtr m) { mask_ = std::move(m); markChanged(); }
+    void setMask(NodePtr m);
     const NodePtr& mask() const { return mask_; }
+    // Does this node serve as the mask of a node that is still alive (then it is not drawn itself)?
+    bool isMask() const;
     // Setting a glow replaces the node's filters; clearing it leaves none.
-    void setGlow(std::optional<Glow> g) { glow_ = g; markChanged(); }
+    void setGlow(std::optional<Glow> g) { glow_ = g; changed(Change::Own); }
     const std::optional<Glow>& glow() const { return glow_; }
 
     std::shared_ptr<Container> parent() const { return parent_.lock(); }
@@ -119,10 +130,26 @@ public:
     // Hit test in local coordinates against the drawn shape (without mask or children).
     virtual bool hitLocal(Point) const { return false; }
 
+    // Internal: change tracking for region redraws (runtime/render/damage.h reads and clears it).
+    struct Tracking {
+        Rect drawn;                 // device area this subtree covered on the last tracked frame
+        bool dirty = false;         // own placement or look changed since
+        bool below = false;         // something in the subtree changed since
+        std::optional<Rect> grown;  // own drawing only grew, by this area in local coordinates
+    };
+    Tracking& tracking() { return track_; }
+    const Tracking& tracking() const { return track_; }
+    // Clears the drawn areas of this subtree (it is no longer drawn where they say).
+    void forgetDrawn();
+    enum class Change { Own, Visibility, Below, Grown };
+    // Reports a change of this node to the tracking: Own (placement or look), Visibility, Below
+    // (the children changed), Grown (own drawing added `grown`, in local coordinates).
+    void changed(Change c, const Rect& grown = Rect{});
+
 protected:
     template <class T>
     void set(T& field, T v) {
-        if (field != v) { field = v; markChanged(); }
+        if (field != v) { field = v; changed(Change::Own); }
     }
 
 private:
@@ -134,6 +161,8 @@ private:
     std::optional<Glow> glow_;
     std::weak_ptr<Container> parent_;
     std::weak_ptr<Screen> screen_;
+    std::vector<std::weak_ptr<Node>> maskers_;  // nodes that were given this node as their mask
+    Tracking track_;
     struct Listener {
         EventType type;
         ListenerKey key;
@@ -232,7 +261,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& t) { set(text_, t); }
     const TextDef& def() const { return def_; }
-    TextDef& style() { markChanged(); return def_; }
+    TextDef& style() { changed(Change::Own); return def_; }
     bool drawsBlank() const;
     // What the field draws: its text, or what the content says to draw for it.
     const std::string& drawnText() const;

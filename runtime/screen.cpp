@@ -216,7 +216,6 @@ void Loader::unload() {
         screen_.reset();
         s->fullStop();
     }
-    markChanged();
 }
 
 ClipPtr Loader::content() const { return screen_ ? screen_->root() : nullptr; }

@@ -69,6 +69,11 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         std::cerr << "display: no renderer (" << SDL_GetError() << "), drawing offscreen only\n";
+    // The software renderer draws into the window's own surface, which keeps its pixels from one
+    // present to the next: a frame then copies just its changed areas. Others get whole frames.
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
+        keepsPicture_ = std::string(info.name) == "software";
     stage_.setWindow(std::make_unique<DesktopWindow>(*this, options.fullScreen));
     if (options.audio) {
         std::string note;
@@ -260,29 +265,39 @@ void Desktop::coverDisplay() {
 bool Desktop::drawIfChanged() {
     if (!ok()) return false;
     if (!needRedraw_ && changeCount() == lastDrawnChange_) return false;
-    draw();
+    int w = 0, h = 0;
+    outputSize(w, h);
+    if (w <= 0 || h <= 0) return false;
+    if (needRedraw_) damage_.invalidate();
     needRedraw_ = false;
-    lastDrawnChange_ = changeCount();  // after drawing: drawing itself changes nothing visible
+    std::vector<PixelRect> rects = damage_.collect(stage_, w, h);
+    lastDrawnChange_ = changeCount();  // after collecting: finding out what changed changes nothing
+    if (rects.empty()) return false;   // the changes were not on the screen
+    draw(std::move(rects), w, h);
     return true;
 }
 
-void Desktop::draw() {
-    int w = 0, h = 0;
-    outputSize(w, h);
-    if (w <= 0 || h <= 0) return;
+void Desktop::draw(std::vector<PixelRect> rects, int w, int h) {
     ++drawn_;
-    if (!renderer_) {
-        if (!offscreen_ || cairo_image_surface_get_width(offscreen_) != w ||
-            cairo_image_surface_get_height(offscreen_) != h) {
-            if (offscreen_) cairo_surface_destroy(offscreen_);
-            offscreen_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    bool whole = rects.size() == 1 && rects[0].w == w && rects[0].h == h;
+    if (!offscreen_ || cairo_image_surface_get_width(offscreen_) != w ||
+        cairo_image_surface_get_height(offscreen_) != h) {
+        if (offscreen_) cairo_surface_destroy(offscreen_);
+        offscreen_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (!whole) {  // a new picture has nothing in it yet
+            rects = {PixelRect{0, 0, w, h}};
+            whole = true;
         }
-        cairo_t* cr = cairo_create(offscreen_);
-        renderStage(cr, stage_, w, h);
-        cairo_destroy(cr);
-        cairo_surface_flush(offscreen_);
-        return;
     }
+    cairo_t* cr = cairo_create(offscreen_);
+    renderStageRegions(cr, stage_, w, h, rects);
+    cairo_destroy(cr);
+    cairo_surface_flush(offscreen_);
+    for (auto& r : rects) pixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
+    if (renderer_) present(rects, w, h, whole);
+}
+
+void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool whole) {
     if (!texture_ || texW_ != w || texH_ != h) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -292,29 +307,24 @@ void Desktop::draw() {
             std::cerr << "display: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << '\n';
             return;
         }
-    }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-        std::cerr << "display: cannot lock the texture: " << SDL_GetError() << '\n';
-        return;
+        whole = true;
     }
     // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
-    cairo_surface_t* s =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        cairo_t* cr = cairo_create(s);
-        renderStage(cr, stage_, w, h);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(offscreen_);
+    const int stride = cairo_image_surface_get_stride(offscreen_);
+    if (!data) return;
+    std::vector<SDL_Rect> areas;
+    if (whole) areas.push_back(SDL_Rect{0, 0, w, h});
+    else
+        for (auto& r : rects) areas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    for (auto& a : areas)
+        SDL_UpdateTexture(texture_, &a, data + std::size_t(a.y) * std::size_t(stride) + std::size_t(a.x) * 4, stride);
+    if (keepsPicture_ && !whole) {
+        for (auto& a : areas) SDL_RenderCopy(renderer_, texture_, &a, &a);
     } else {
-        std::cerr << "display: cannot draw into the texture: " << cairo_status_to_string(cairo_surface_status(s))
-                  << '\n';
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     }
-    cairo_surface_destroy(s);
-    SDL_UnlockTexture(texture_);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 

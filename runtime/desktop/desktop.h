@@ -1,7 +1,8 @@
 #pragma once
 // The desktop backend: an SDL window showing the stage letterboxed at device resolution, pointer
 // input mapped back to stage coordinates, frames ticked on the stage's clock, and sound through the
-// SDL mixer. Frames in which nothing changed are neither drawn nor presented.
+// SDL mixer. Frames in which nothing drawn changed are neither drawn nor presented; otherwise only
+// the changed areas are redrawn and copied to the window.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <cairo.h>
 
 #include "runtime/desktop/scheduler.h"
+#include "runtime/render/damage.h"
 #include "runtime/stage.h"
 
 struct SDL_Window;
@@ -50,9 +52,11 @@ public:
     // starts at the first pass. false once quit was requested.
     bool step(int maxWaitMs = -1);
 
-    // Draws now when anything changed since the last drawn frame (or the window needs it).
+    // Draws now when anything drawn changed since the last drawn frame (or the window needs it):
+    // only the changed areas, or everything after a resize, an expose or a change of screen size.
     bool drawIfChanged();
     std::uint64_t framesDrawn() const { return drawn_; }
+    std::uint64_t pixelsDrawn() const { return pixels_; }  // output pixels redrawn, all frames
     double clockMs() const;  // ms on the stage clock
 
     // Window control, used by the stage's window state: full screen through the window manager,
@@ -67,7 +71,8 @@ public:
 private:
     void startClock();
     void handle(const SDL_Event& e);
-    void draw();
+    void draw(std::vector<PixelRect> rects, int w, int h);
+    void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);
     void outputSize(int& w, int& h) const;
     bool windowManaged() const;
     void checkFullScreen();
@@ -84,7 +89,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    cairo_surface_t* offscreen_ = nullptr;  // drawing target when there is no renderer
+    bool keepsPicture_ = false;  // the renderer's window keeps what was shown between presents
+    cairo_surface_t* offscreen_ = nullptr;  // the picture as drawn; changed areas go to the texture
+    DamageTracker damage_;
     FrameScheduler scheduler_{24};
     bool clockStarted_ = false;
     std::uint64_t clockOrigin_ = 0;  // performance counter at the stage time clockBase_
@@ -93,6 +100,7 @@ private:
     bool needRedraw_ = true;
     bool pressDelivered_ = false;
     std::uint64_t drawn_ = 0;
+    std::uint64_t pixels_ = 0;
 };
 
 }  // namespace rt

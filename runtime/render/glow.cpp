@@ -38,6 +38,14 @@ void boxBlurAlpha(unsigned char* data, int width, int height, int stride, int ra
     }
 }
 
+void glowReach(const Glow& g, double sx, double sy, int& mx, int& my) {
+    const int passes = std::clamp(g.quality, 1, 3);
+    int rx = int(std::lround(std::max(0.0, g.blurX) / 2 * sx));
+    int ry = int(std::lround(std::max(0.0, g.blurY) / 2 * sy));
+    mx = rx * passes + 2;
+    my = ry * passes + 2;
+}
+
 void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std::function<void(cairo_t*)>& draw) {
     if (!localExtent.valid) {
         draw(cr);
@@ -53,17 +61,20 @@ void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std
     double sx = std::hypot(ctm.xx, ctm.yx), sy = std::hypot(ctm.xy, ctm.yy);
     int rx = int(std::lround(std::max(0.0, g.blurX) / 2 * sx));
     int ry = int(std::lround(std::max(0.0, g.blurY) / 2 * sy));
-    int mx = rx * passes + 2, my = ry * passes + 2;
+    int mx = 0, my = 0;
+    glowReach(g, sx, sy, mx, my);
 
     double cx0, cy0, cx1, cy1;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     cairo_restore(cr);
-    int x0 = int(std::floor(std::max(dev.x - mx, cx0)));
-    int y0 = int(std::floor(std::max(dev.y - my, cy0)));
-    int x1 = int(std::ceil(std::min(dev.right() + mx, cx1)));
-    int y1 = int(std::ceil(std::min(dev.bottom() + my, cy1)));
+    // Only what can reach the clip is blurred; the blur's own reach beyond the clip is kept, so a
+    // region redraw shows exactly the pixels a whole redraw does.
+    int x0 = int(std::floor(std::max(dev.x - mx, cx0 - mx)));
+    int y0 = int(std::floor(std::max(dev.y - my, cy0 - my)));
+    int x1 = int(std::ceil(std::min(dev.right() + mx, cx1 + mx)));
+    int y1 = int(std::ceil(std::min(dev.bottom() + my, cy1 + my)));
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0 || double(w) * h > 64.0 * 1024 * 1024) {
         draw(cr);  // off the target (nothing to see) or absurdly large: no glow

@@ -139,15 +139,18 @@ Point layoutOrigin(const TextField& t, const CachedLayout& l) {
 // ---------------------------------------------------------------- traversal
 
 struct Ctx {
-    std::vector<const Node*> masks;  // nodes serving as another node's mask: not drawn normally
-    bool isMask(const Node* n) const { return std::find(masks.begin(), masks.end(), n) != masks.end(); }
+    // Region redraws: only nodes whose drawn area (from the change tracking) meets these are drawn.
+    const std::vector<PixelRect>* clip = nullptr;
+    bool isMask(const Node* n) const { return n->isMask(); }  // masks are not drawn normally
+    bool culled(const Node& n) const {
+        if (!clip) return false;
+        const Rect& d = n.tracking().drawn;
+        if (!d.valid) return true;
+        return std::none_of(clip->begin(), clip->end(), [&](const PixelRect& r) {
+            return d.x < r.x + r.w && r.x < d.right() && d.y < r.y + r.h && r.y < d.bottom();
+        });
+    }
 };
-
-void collectMasks(const Node& n, Ctx& ctx) {
-    if (n.mask()) ctx.masks.push_back(n.mask().get());
-    if (auto c = dynamic_cast<const Container*>(&n))
-        for (auto& ch : c->children()) collectMasks(*ch, ctx);
-}
 
 cairo_matrix_t toCairo(const Matrix& m) { return cairo_matrix_t{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
@@ -157,19 +160,20 @@ int glowMargin(const Glow& g) {
 
 // What a node can paint, in its own coordinates: like its bounds, but with text ink that spills out of
 // its box and glows included. Used to keep offscreen groups small.
+Rect textExtent(const TextField& t) {
+    Rect r = t.def().box;
+    if (!t.drawnText().empty()) {
+        const CachedLayout& l = layoutFor(t);
+        Point o = layoutOrigin(t, l);
+        r.unite(Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH));
+    }
+    return r;
+}
+
 Rect drawExtent(const Node& n, const Ctx& ctx) {
     Rect r;
     switch (n.kind()) {
-        case Node::Kind::Text: {
-            auto& t = static_cast<const TextField&>(n);
-            r = t.def().box;
-            if (!t.drawnText().empty()) {
-                const CachedLayout& l = layoutFor(t);
-                Point o = layoutOrigin(t, l);
-                r.unite(Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH));
-            }
-            break;
-        }
+        case Node::Kind::Text: r = textExtent(static_cast<const TextField&>(n)); break;
         case Node::Kind::Shape:
         case Node::Kind::Surface: r = n.localBounds(); break;
         default:
@@ -210,7 +214,10 @@ void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode)
 
 void drawShapeItems(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
     const auto& items = s.def().items;
-    bool group = !maskMode && a < 1 && items.size() > 1;
+    // A translucent shape is seen as a whole: where its parts overlap (a fill under its own
+    // stroke, one item over another) the lower ones do not show through.
+    bool group = !maskMode && a < 1 &&
+                 (items.size() > 1 || (items.size() == 1 && items[0].fill.kind != Paint::None && items[0].strokeWidth > 0));
     const double groupAlpha = a;
     if (group) {
         beginGroup(cr, s.localBounds());
@@ -263,7 +270,10 @@ struct ShapeRaster {
 };
 
 // Images of screens left or of an old window size go after ten seconds unused.
-using RasterCache = FrameCache<std::map<std::tuple<const ShapeDef*, double, double>, ShapeRaster>>;
+// Keyed by the shape, its device scale and where it falls within a pixel: an image is painted at
+// whole pixels only where it was made for, so it shows exactly what drawing the shape there would.
+using RasterCache =
+    FrameCache<std::map<std::tuple<const ShapeDef*, double, double, double, double>, ShapeRaster>>;
 
 RasterCache& rasterCache() {
     static RasterCache c([](ShapeRaster& r) { cairo_surface_destroy(r.image); }, 0, 240);
@@ -281,7 +291,10 @@ constexpr double kRasterMaxArea = 1200000;   // device pixels: well below a full
 // true when the shape was painted from (or into) the raster cache. A shape gets its image only once
 // it is seen at the same scale on two frames in a row, so a shape that grows or shrinks in an
 // animation is drawn directly and leaves no images behind.
+bool gShapeImages = true;
+
 bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
+    if (!gShapeImages) return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return false;  // turned or mirrored
@@ -291,19 +304,19 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     if (dw * dh > kRasterMaxArea) return false;
     if (dw * dh < kRasterMinArea) return false;
     auto& cache = rasterCache();
-    auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy});
+    double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
+    cairo_matrix_t at = m;
+    at.x0 = m.x0 - px;
+    at.y0 = m.y0 - py;
+    auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy, at.x0, at.y0});
     ShapeRaster& r = it->second;
     const bool steady = !first && r.lastUsed + 1 >= cache.frame;
     r.lastUsed = cache.frame;
     if (!r.image && !steady) return false;
-    double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
     if (!r.image) {
         r.image = cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, int(std::ceil(dw)) + 3,
                                                      int(std::ceil(dh)) + 3);
         cairo_t* c = cairo_create(r.image);
-        cairo_matrix_t at = m;
-        at.x0 = m.x0 - px;
-        at.y0 = m.y0 - py;
         cairo_set_matrix(c, &at);
         drawShapeItems(c, s, 1, false);
         cairo_destroy(c);
@@ -405,7 +418,11 @@ void drawContent(cairo_t* cr, const Node& n, double a, Ctx& ctx, bool maskMode) 
 }
 
 // Content plus glow (the glow follows what the node paints, mask included).
-void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& ctx) {
+void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& outer) {
+    // A glow blurs and a mask cuts what the whole node draws: its parts are drawn whole, uncut
+    // by a region redraw's culling (the node as a whole already met the region).
+    Ctx ctx = outer;
+    ctx.clip = nullptr;
     auto body = [&](cairo_t* c) {
         if (!n.mask()) {
             drawContent(c, n, a, ctx, false);
@@ -445,6 +462,7 @@ void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& ctx) {
 
 void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode) {
     if (!maskMode && !n.visible()) return;
+    if (!maskMode && ctx.culled(n)) return;
     double a = maskMode ? 1 : alpha * n.alpha();
     if (!maskMode && a <= 0) return;
     a = std::min(a, 1.0);
@@ -459,32 +477,70 @@ void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode)
     cairo_restore(cr);
 }
 
-}  // namespace
-
-void renderNode(cairo_t* cr, const Node& n) {
-    Ctx ctx;
-    collectMasks(n, ctx);
-    drawNode(cr, n, 1, ctx, false);
-}
-
-void renderStage(cairo_t* cr, Stage& stage, int outW, int outH) {
+void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<PixelRect>* regions) {
     cairo_save(cr);
+    if (regions) {
+        cairo_new_path(cr);
+        for (const auto& r : *regions) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
+    }
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_rectangle(cr, 0, 0, outW, outH);
     cairo_fill(cr);
     Letterbox lb = letterbox(stage.width(), stage.height(), outW, outH);
     if (outW > 0 && outH > 0 && stage.width() > 0 && stage.height() > 0) {
+        // The stage's edges fall on whole pixels, so a region redraw that meets them gives the same
+        // pixels as a whole one (cairo's antialiased clip differs between the two).
+        double x0 = std::round(lb.offX), y0 = std::round(lb.offY);
+        cairo_rectangle(cr, x0, y0, std::round(lb.offX + stage.width() * lb.scale) - x0,
+                        std::round(lb.offY + stage.height() * lb.scale) - y0);
+        cairo_clip(cr);
         cairo_translate(cr, lb.offX, lb.offY);
         cairo_scale(cr, lb.scale, lb.scale);
-        cairo_rectangle(cr, 0, 0, stage.width(), stage.height());
-        cairo_clip(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        renderNode(cr, stage.root());
+        Ctx ctx;
+        ctx.clip = regions;
+        drawNode(cr, stage.root(), 1, ctx, false);
     }
     cairo_restore(cr);
+}
+
+void sweepCaches() {
     textCache().sweep();
     rasterCache().sweep();
+}
+
+}  // namespace
+
+Rect ownDrawExtent(const Node& n) {
+    switch (n.kind()) {
+        case Node::Kind::Text: return textExtent(static_cast<const TextField&>(n));
+        case Node::Kind::Shape:
+        case Node::Kind::Surface: return n.localBounds();
+        default: return Rect{};
+    }
+}
+
+void renderNode(cairo_t* cr, const Node& n) {
+    Ctx ctx;
+    drawNode(cr, n, 1, ctx, false);
+}
+
+void renderStage(cairo_t* cr, Stage& stage, int outW, int outH) {
+    drawStage(cr, stage, outW, outH, nullptr);
+    sweepCaches();
+}
+
+void renderStageRegions(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<PixelRect>& regions) {
+    if (regions.empty()) return;
+    drawStage(cr, stage, outW, outH, &regions);
+    sweepCaches();
+}
+
+void setShapeImages(bool on) {
+    gShapeImages = on;
+    rasterCache().clear();
 }
 
 void clearTextCache() {

@@ -3,6 +3,8 @@
 // texture, an offscreen image or a PNG. Drawing happens at the target's resolution.
 #include <cairo.h>
 
+#include <vector>
+
 #include "runtime/node.h"
 #include "runtime/render/letterbox.h"
 
@@ -16,6 +18,24 @@ void renderNode(cairo_t* cr, const Node& n);
 // Fills the outW x outH output black, then draws the stage scaled uniformly to fit, centred, with
 // bars where the aspect ratios differ. The stage area starts white; the content draws the rest.
 void renderStage(cairo_t* cr, Stage& stage, int outW, int outH);
+
+// A rectangle of whole output pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Redraws only the given output rectangles, as renderStage would draw them, leaving every other
+// pixel as it was. Nodes are culled by the drawn areas of the change tracking, so the areas must
+// be fresh for this output size (DamageTracker::collect, runtime/render/damage.h, just before).
+void renderStageRegions(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<PixelRect>& regions);
+
+// What a node paints itself (no children, mask or glow), in its own coordinates: a shape's or a
+// drawing's bounds, a text field's box together with the ink of its text.
+Rect ownDrawExtent(const Node& n);
+
+// Large shapes are painted from images made once per scale (on by default). Off: every shape is
+// drawn from its paths each time.
+void setShapeImages(bool on);
 
 // Drops cached text layouts (they are rebuilt on demand). Useful after many texts went away.
 void clearTextCache();

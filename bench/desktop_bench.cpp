@@ -1,0 +1,211 @@
+// The real program's loop: the shell on the generated content, through the desktop window, on the
+// clock. Frames drawn, output pixels redrawn and CPU time of the whole process while a screen rests,
+// while the cover's button pulses, while a tile follows the pointer across a tile page, while a
+// glow comes and goes, while a feedback movie plays, and while every frame is redrawn whole (for
+// comparison). Runs on the SDL video driver the environment names: `dummy`, or `x11` under a
+// virtual X screen. Each case is one run of fixed length; read the counters, not the time column.
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/behaviours.h"
+#include "runtime/desktop/desktop.h"
+#include "runtime/stage.h"
+
+namespace {
+
+double cpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(ru.ru_utime) + s(ru.ru_stime);
+}
+
+class Session {
+public:
+    Session() : stage_(COURSEWARE_CONTENT_DIR) {
+        app::registerAllBehaviours();
+        stage_.setTraceSink([](const std::string&) {});
+        desk_ = std::make_unique<rt::Desktop>(stage_);
+    }
+    bool start(benchmark::State& state) {
+        if (!desk_->ok()) {
+            state.SkipWithError(desk_->error().c_str());
+            return false;
+        }
+        if (!stage_.startScreen("start")) {
+            state.SkipWithError("no screen \"start\" in " COURSEWARE_CONTENT_DIR);
+            return false;
+        }
+        desk_->drawIfChanged();
+        wait(2600);  // the logo, then the cover
+        return true;
+    }
+    rt::Stage& stage() { return stage_; }
+    rt::Desktop& desk() { return *desk_; }
+
+    void wait(double ms) {
+        double end = desk_->clockMs() + ms;
+        for (double left = ms; left > 0; left = end - desk_->clockMs()) desk_->step(int(left) + 1);
+    }
+    // Runs until the next tick, doing `before` first.
+    void frame(const std::function<void()>& before = {}) {
+        auto t = stage_.tickCount();
+        if (before) before();
+        while (stage_.tickCount() == t) desk_->step(-1);
+    }
+    // A control on the screen shown now (or on the cover), by instance name.
+    rt::NodePtr node(const std::string& name) {
+        for (const char* slot : {"ld1", "ld2", "ld"})
+            if (auto l = std::dynamic_pointer_cast<rt::Loader>(stage_.mainScreen()->root()->child(slot)))
+                if (auto c = l->content())
+                    if (auto n = c->find(name)) return n;
+        return nullptr;
+    }
+    bool click(const std::string& name, double settleMs = 600) {
+        auto n = node(name);
+        if (!n) return false;
+        rt::Point p = n->bounds().centre();
+        stage_.pointerMove(p.x, p.y);
+        stage_.pointerPress(p.x, p.y);
+        stage_.pointerRelease(p.x, p.y);
+        wait(settleMs);
+        return true;
+    }
+    bool drag(const std::string& from, const std::string& to) {
+        auto a = node(from), b = node(to);
+        if (!a || !b) return false;
+        rt::Point p = a->bounds().centre(), q = b->localToGlobal({0, 0});
+        stage_.pointerMove(p.x, p.y);
+        stage_.pointerPress(p.x, p.y);
+        for (int i = 1; i <= 6; ++i) frame([&] { stage_.pointerMove(p.x + (q.x - p.x) * i / 6, p.y + (q.y - p.y) * i / 6); });
+        stage_.pointerRelease(q.x, q.y);
+        wait(100);
+        return true;
+    }
+
+private:
+    rt::Stage stage_;
+    std::unique_ptr<rt::Desktop> desk_;
+};
+
+// Counters over `frames` frames of the loop (each one tick, with `each` run before it).
+void measure(benchmark::State& state, Session& s, int frames, const std::function<void(int)>& each = {}) {
+    int w = 0, h = 0;
+    SDL_Window* win = s.desk().sdlWindow();
+    if (s.desk().sdlRenderer()) SDL_GetRendererOutputSize(s.desk().sdlRenderer(), &w, &h);
+    else if (win) SDL_GetWindowSize(win, &w, &h);
+    auto drawn0 = s.desk().framesDrawn();
+    auto px0 = s.desk().pixelsDrawn();
+    double cpu0 = cpuSeconds(), clock0 = s.desk().clockMs();
+    for (int i = 0; i < frames; ++i) s.frame(each ? [&] { each(i); } : std::function<void()>{});
+    double cpu = cpuSeconds() - cpu0, secs = (s.desk().clockMs() - clock0) / 1000;
+    double drawn = double(s.desk().framesDrawn() - drawn0);
+    double px = double(s.desk().pixelsDrawn() - px0);
+    state.counters["seconds"] = secs;
+    state.counters["frames_drawn"] = drawn;
+    state.counters["cpu_s_per_10s"] = secs > 0 ? cpu * 10 / secs : 0;
+    state.counters["cpu_ms_per_frame"] = cpu * 1000 / frames;
+    state.counters["px_per_drawn_frame"] = drawn > 0 ? px / drawn : 0;
+    state.counters["of_full_frame"] = drawn > 0 && w > 0 ? px / drawn / (double(w) * h) : 0;
+}
+
+constexpr int kTenSeconds = 240;  // frames at 24 fps
+
+void restOn(benchmark::State& state, const std::function<bool(Session&)>& go) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state)) return;
+        if (!go(s)) {
+            state.SkipWithError("the screen could not be reached");
+            return;
+        }
+        measure(state, s, kTenSeconds);
+    }
+}
+
+bool toList(Session& s) { return s.click("_menu", 3000); }
+bool toMenu(Session& s) { return toList(s) && s.click("a16", 6000); }  // its entry animation rests
+bool toTilePage(Session& s) { return toMenu(s) && s.click("a3", 3000); }
+
+void BM_RestCover(benchmark::State& st) { restOn(st, [](Session&) { return true; }); }
+void BM_RestLessonList(benchmark::State& st) { restOn(st, toList); }
+void BM_RestLessonMenu(benchmark::State& st) { restOn(st, toMenu); }
+void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
+
+// A tile held by the pointer sweeping across lesson 16's first exercise page.
+void BM_DragTile(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state) || !toTilePage(s)) return state.SkipWithError("no tile page");
+        auto tile = s.node("a2");
+        if (!tile) return state.SkipWithError("no tile a2");
+        rt::Point p = tile->bounds().centre();
+        s.stage().pointerMove(p.x, p.y);
+        s.stage().pointerPress(p.x, p.y);
+        measure(state, s, 120, [&](int i) {
+            double t = (i % 60) / 59.0;
+            s.stage().pointerMove(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t);
+        });
+        s.stage().pointerRelease(p.x, p.y);
+    }
+}
+
+// A glow on a tile, set and cleared on alternate frames.
+void BM_GlowOnAndOff(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state) || !toTilePage(s)) return state.SkipWithError("no tile page");
+        auto tile = s.node("a3");
+        if (!tile) return state.SkipWithError("no tile a3");
+        measure(state, s, 120, [&](int i) {
+            if (i % 2) tile->setGlow(std::nullopt);
+            else tile->setGlow(rt::Glow{{1, 0.8, 0.1, 1}, 1, 16, 16, 2, 2});
+        });
+    }
+}
+
+// The right-answer movie after lesson 16's first exercise is answered right.
+void BM_FeedbackMovie(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state) || !toTilePage(s)) return state.SkipWithError("no tile page");
+        const char* moves[][2] = {{"a2", "sa0"}, {"a4", "sa1"}, {"a2", "sa2"}, {"a8", "sa3"}, {"a4", "sa4"}, {"a7", "sa5"}};
+        for (auto& m : moves)
+            if (!s.drag(m[0], m[1])) return state.SkipWithError("a tile or slot is missing");
+        auto da = s.node("da");
+        if (!da) return state.SkipWithError("no answer button");
+        rt::Point p = da->bounds().centre();
+        s.stage().pointerMove(p.x, p.y);
+        s.stage().pointerPress(p.x, p.y);
+        s.stage().pointerRelease(p.x, p.y);
+        measure(state, s, 60);  // 2.5 s of the movie
+    }
+}
+
+// Every frame redrawn whole, on the tile page: what each frame cost before region redraws.
+void BM_WholeFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state) || !toTilePage(s)) return state.SkipWithError("no tile page");
+        measure(state, s, 120, [](int) { rt::markChanged(); });
+    }
+}
+
+#define DESKTOP_CASE(fn) BENCHMARK(fn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+DESKTOP_CASE(BM_RestCover);
+DESKTOP_CASE(BM_RestLessonList);
+DESKTOP_CASE(BM_RestLessonMenu);
+DESKTOP_CASE(BM_RestTilePage);
+DESKTOP_CASE(BM_DragTile);
+DESKTOP_CASE(BM_GlowOnAndOff);
+DESKTOP_CASE(BM_FeedbackMovie);
+DESKTOP_CASE(BM_WholeFrames);
+
+}  // namespace
+
+BENCHMARK_MAIN();
