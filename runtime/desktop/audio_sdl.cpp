@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -26,6 +27,23 @@ void put16(std::vector<unsigned char>& v, unsigned x) {
 }
 void put32(std::vector<unsigned char>& v, unsigned long x) {
     for (int i = 0; i < 4; ++i) v.push_back((x >> (8 * i)) & 0xff);
+}
+
+// alsa-lib writes its own error lines to standard error when there is no sound device (and SDL
+// then reports the failure to us anyway, which we say in one line). SDL loads the library at run
+// time; loading it first and giving it a handler that says nothing quiets the copy SDL gets too.
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    static const bool done = [] {
+        void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!lib) return false;  // no ALSA here: nothing to quiet
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+        if (set) set(&quietAlsaError);
+        return true;  // the library stays loaded, so the handler stays in place
+    }();
+    (void)done;
 }
 
 }  // namespace
@@ -61,6 +79,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* why) {
         std::lock_guard<std::mutex> l(queueMutex_);
         if (instance_) return fail("the mixer is already open");
     }
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("no audio: ") + SDL_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0 &&
         Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

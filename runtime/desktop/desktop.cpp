@@ -69,6 +69,8 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         std::cerr << "display: no renderer (" << SDL_GetError() << "), drawing offscreen only\n";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    waitsForEvents_ = !driver || (std::string(driver) != "dummy" && std::string(driver) != "offscreen");
     // The software renderer draws into the window's own surface, which keeps its pixels from one
     // present to the next: a frame then copies just its changed areas. Others get whole frames.
     SDL_RendererInfo info{};
@@ -137,8 +139,15 @@ bool Desktop::step(int maxWaitMs) {
     if (wait < 0) wait = 0;
     if (maxWaitMs >= 0 && wait > maxWaitMs) wait = maxWaitMs;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
-        handle(e);
+    if (waitsForEvents_) {
+        if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
+            handle(e);
+            while (!stage_.window().quitRequested() && SDL_PollEvent(&e)) handle(e);
+        }
+    } else {
+        // Without a display server to wait on, SDL's wait polls every millisecond: sleep until the
+        // frame is due instead, then take what came.
+        if (wait > 0) SDL_Delay(Uint32(std::ceil(wait)));
         while (!stage_.window().quitRequested() && SDL_PollEvent(&e)) handle(e);
     }
     if (stage_.window().quitRequested()) return false;

@@ -89,7 +89,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    bool keepsPicture_ = false;  // the renderer's window keeps what was shown between presents
+    bool keepsPicture_ = false;
+    bool waitsForEvents_ = true;  // the video driver can sleep until input comes  // the renderer's window keeps what was shown between presents
     cairo_surface_t* offscreen_ = nullptr;  // the picture as drawn; changed areas go to the texture
     DamageTracker damage_;
     FrameScheduler scheduler_{24};
