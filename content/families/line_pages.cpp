@@ -130,7 +130,7 @@ Shape clockFace(double r, int minutes) {
     sh.circle(0, 0, r).fill("#ffffff").stroke(c::blue, std::max(4.0, r * 0.09));
     for (int i = 0; i < 12; ++i) {
         double a = i * std::numbers::pi / 6;
-        double r0 = i % 3 == 0 ? r * 0.74 : r * 0.82, r1 = r * 0.9;
+        double r0 = i % 3 == 0 ? r * 0.8 : r * 0.84, r1 = r * 0.92;
         sh.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false)
             .stroke(c::navy, i % 3 == 0 ? std::max(3.0, r * 0.06) : std::max(2.0, r * 0.03));
     }
@@ -172,7 +172,21 @@ std::string itemPicture(Screen& s, const Item& it, double w, double h) {
         }
         case Look::Sum: return k::text(s, "sum_" + it.text + "_" + fmt(h), sentence(it.text), std::min(64.0, h * 0.55), c::navy, true, w);
         case Look::TensOnes: return s.shape("sticks_" + std::to_string(it.value) + "_" + fmt(h), sticks(it.value, h * 0.72));
-        case Look::Clock: return s.shape("clock_" + std::to_string(it.value) + "_" + fmt(h), clockFace(h * 0.44, it.value));
+        case Look::Clock: {
+            // the face, its hands, and the numerals 12, 3, 6 and 9 that a child reads it by
+            double r = h * 0.46;
+            std::string name = "clock_" + std::to_string(it.value) + "_" + fmt(h);
+            if (s.has(name)) return name;
+            Timeline t(1);
+            t.add(s.shape(name + "_face", clockFace(r, it.value)));
+            const char* const numerals[4] = {"12", "3", "6", "9"};
+            for (int i = 0; i < 4; ++i) {
+                double a = i * std::numbers::pi / 2, d = r * 0.58;
+                t.add(k::text(s, std::string("clock_num_") + numerals[i] + "_" + fmt(r), numerals[i], r * 0.26, c::navy, true, r * 0.5))
+                    .at(d * std::sin(a), -d * std::cos(a));
+            }
+            return s.clip(name, t);
+        }
         case Look::Time: return k::text(s, "time_" + std::to_string(it.value) + "_" + fmt(h), timeWords(it.value), std::min(64.0, h * 0.5), c::navy, true, w);
         case Look::Shape: return s.shape("shape_" + it.text + "_" + fmt(h), planeShape(it.text, h * 0.34, c::pastels[2]));
         case Look::ShapeName: return k::text(s, "word_" + it.text + "_" + fmt(h), it.text, std::min(56.0, h * 0.45), c::navy, true, w);
