@@ -62,7 +62,7 @@ std::vector<LineRow> makeRows() {
     rows.push_back({.lesson = 4, .page = "tiandi3", .mcNum = 5, .ncNum = 5, .lineBound = 5, .layersMade = 4,
                     .records = 4, .key = identity(4), .wired = {2, 3, 4},
                     .left = groups("🐰", {2, 5, 3, 4}), .right = groups("🥕", {2, 5, 3, 4}),
-                    .instruction = "同样多的连一连：每只小兔配一根萝卜。"});
+                    .instruction = "数一数，把同样多的小兔和萝卜连起来。"});
     rows.push_back({.lesson = 5, .page = "tiandi4", .mcNum = 8, .ncNum = 8, .lineBound = 8, .layersMade = 7,
                     .records = 7, .key = identity(7), .wired = {3}, .unwired = {2},
                     .left = numbers({4, 2, 7, 1, 5, 3, 6}), .right = groups("🚗", {4, 2, 7, 1, 5, 3, 6}),
