@@ -11,6 +11,7 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_pens.h"
 #include "pages/tools/tables/pens_table.h"
 
@@ -28,17 +29,10 @@ constexpr double kToolX = 1720;
 
 std::string where(int lesson, const std::string& page) { return "lesson " + std::to_string(lesson) + " " + page; }
 
-class PenScreen {
+class PenScreen : public k::LessonScreen {
 public:
     PenScreen(Generator& gen, int lesson, const std::string& page, const std::string& behaviour)
-        : g(gen), lesson_(lesson), page_(page), s("menu/lession" + std::to_string(lesson) + "/" + page), m(s.main()) {
-        s.behaviour(behaviour);
-        k::pageBackground(s);
-    }
-    Generator& g;
-    Layer& deco(const std::string& sym, double x, double y) { return m.add(sym).noMouse().at(x, y); }
-    Layer& put(const std::string& sym, const std::string& name, double x, double y) { return m.add(sym).name(name).at(x, y); }
-    void instruction(const std::string& text) { deco(k::instruction(s, "ins", text, 1760), 960, 214); }
+        : LessonScreen(gen, lesson, page, behaviour, c::coral) {}
     // The tray on the right with `tools` (symbol, name, frame) resting in a column, below the
     // instruction line and clear of the check button. Tools are placed `dx` from the tray's centre
     // (pencils and crayons lie to the right of their tip), at `scale`.
@@ -60,20 +54,6 @@ public:
         put(k::labelButton(s, "btn_undo", 56, c::orange, "撤销", 34), "clear_btn", kToolX - 72, 780);
         put(k::labelButton(s, "btn_clear", 56, c::coral, "全清", 34), "allClear_btn", kToolX + 72, 780);
     }
-    void finish(const std::vector<int>& wired, const std::vector<int>& unwired, const std::string& instruction) {
-        k::LessonPage lp{.lesson = lesson_, .page = page_, .accent = c::coral, .named = {}, .instruction = instruction};
-        lp.named.insert(wired.begin(), wired.end());
-        lp.named.insert(unwired.begin(), unwired.end());
-        k::lessonFrame(s, g, lp);
-        g.write(s);
-    }
-    Screen& screen() { return s; }
-
-private:
-    int lesson_;
-    std::string page_;
-    Screen s;
-    Timeline& m;
 };
 
 // ---- pictures to draw on -------------------------------------------------------------------

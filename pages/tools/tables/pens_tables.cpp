@@ -2,6 +2,7 @@
 // generated from the same row, so it asks exactly what the row's flags and colour answer judge.
 #include <cctype>
 
+#include "pages/tools/tables/find_row.h"
 #include "pages/tools/tables/pens_table.h"
 
 namespace tools {
@@ -102,21 +103,10 @@ const StampRow& stampPage() {
     return row;
 }
 
-namespace {
-
-template <class Row>
-const Row* findIn(const std::vector<Row>& rows, int lesson, const std::string& page) {
-    for (const Row& r : rows)
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
-
-}  // namespace
-
-const PenRow* findPenPage(int lesson, const std::string& page) { return findIn(penPages(), lesson, page); }
-const CanvasRow* findCanvasPage(int lesson, const std::string& page) { return findIn(canvasPages(), lesson, page); }
-const MarkRow* findMarkPage(int lesson, const std::string& page) { return findIn(markPages(), lesson, page); }
-const ColourRow* findColourPage(int lesson, const std::string& page) { return findIn(colourPages(), lesson, page); }
+const PenRow* findPenPage(int lesson, const std::string& page) { return findRow(penPages(), lesson, page); }
+const CanvasRow* findCanvasPage(int lesson, const std::string& page) { return findRow(canvasPages(), lesson, page); }
+const MarkRow* findMarkPage(int lesson, const std::string& page) { return findRow(markPages(), lesson, page); }
+const ColourRow* findColourPage(int lesson, const std::string& page) { return findRow(colourPages(), lesson, page); }
 
 int valueOf(const std::string& sum) {
     int total = 0, sign = 1;
