@@ -71,7 +71,7 @@ std::string compareClip(Page& p, int a, int b) {
     t.add(p.s.shape("cmp_circle", circle));
     t.add(k::sign(p.s, sg)).span(2, end).key(Key(2).at(0, 0).scale(0.2).rotation(-90).tween()).key(Key(12).scale(1.3).rotation(0).tween()).key(Key(18).scale(1));
     std::string words = n(a) + (a > b ? "比" + n(b) + "大" : a < b ? "比" + n(b) + "小" : "和" + n(b) + "同样大");
-    t.add(sc::caption(p.s, words, 36)).span(18, end).at(0, 95);
+    t.add(sc::caption(p.s, words, 34)).span(18, end).at(410, 0);
     return p.s.clip(sc::fresh(p.s, "compare"), t);
 }
 
@@ -366,7 +366,7 @@ void lesson21(Page& p) {
         double y = 330 + 220.0 * i;
         p.board(1120, y, 1100, 200, i);
         p.button("btn" + n(i), "比一比", 360, y, 280, 110, "⚖️");
-        p.put(compareClip(p, pairs[i][0], pairs[i][1]), "mc" + n(i), 1120, y - 10).frame(1);
+        p.put(compareClip(p, pairs[i][0], pairs[i][1]), "mc" + n(i), 1120, y - 14).frame(1);
     }
 }
 
