@@ -14,7 +14,7 @@
 
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
-#include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_page_batch.h"
 #include "pages/linematch/tables/line_table.h"
 
@@ -270,15 +270,17 @@ struct Placement {
     std::vector<Spot> left, right;
 };
 
-class Page {
+std::string accentOf(const LineRow& r) { return c::accents[size_t((r.lesson + 2) % 6)]; }
+
+// A line page under construction: the shared lesson screen with the row it is drawn from.
+class Page : public k::LessonScreen {
 public:
     Page(Generator& gen, const LineRow& r)
-        : g(gen), row(r), s("menu/lession" + std::to_string(r.lesson) + "/" + r.page), m(s.main()),
-          accent(c::accents[size_t((r.lesson + 2) % 6)]) {}
-    Generator& g;
+        : LessonScreen(gen, r.lesson, r.page, "LinePage", accentOf(r)), row(r), scr(screen()), tl(scr.main()),
+          accent(accentOf(r)) {}
     const LineRow& row;
-    Screen s;
-    Timeline& m;
+    Screen& scr;
+    Timeline& tl;
     std::string accent;
 };
 
@@ -295,7 +297,7 @@ Placement columns(Page& p, double x0, double x1, double cardW) {
     auto rys = rowsOf(int(row.right.size()), kItemsTop, kItemsBottom, stepOf(ys));
     for (size_t i = 0; i < row.left.size(); ++i) {
         std::string name = "mc" + std::to_string(i + 1);
-        p.m.add(itemClip(p.s, name, row.left[i], cardW, h, Anchor::RightEdge, c::cream, k::lighter(p.accent, 0.3)))
+        p.tl.add(itemClip(p.scr, name, row.left[i], cardW, h, Anchor::RightEdge, c::cream, k::lighter(p.accent, 0.3)))
             .name(name).at(lx, lys[i]);
         pl.left.push_back({lx, lys[i]});
     }
@@ -304,7 +306,7 @@ Placement columns(Page& p, double x0, double x1, double cardW) {
     for (size_t slot = 0; slot < order.size(); ++slot) {
         int j = order[slot];
         std::string name = "nc" + std::to_string(j + 1);
-        p.m.add(itemClip(p.s, name, row.right[size_t(j)], cardW, h, Anchor::LeftEdge, "#ffffff", k::lighter(p.accent, 0.1)))
+        p.tl.add(itemClip(p.scr, name, row.right[size_t(j)], cardW, h, Anchor::LeftEdge, "#ffffff", k::lighter(p.accent, 0.1)))
             .name(name).at(rx, rys[slot]);
         pl.right[size_t(j)] = {rx, rys[slot]};
     }
@@ -325,7 +327,7 @@ Placement hub(Page& p) {
         double y = leftCol ? ys[size_t(r)] : rowsOf(n - nl, kItemsTop, kItemsBottom, stepOf(ys))[size_t(r)];
         double x = leftCol ? lx : rx;
         std::string name = "mc" + std::to_string(i + 1);
-        p.m.add(itemClip(p.s, name, row.left[size_t(i)], cardW, h, leftCol ? Anchor::RightEdge : Anchor::LeftEdge, c::cream,
+        p.tl.add(itemClip(p.scr, name, row.left[size_t(i)], cardW, h, leftCol ? Anchor::RightEdge : Anchor::LeftEdge, c::cream,
                          k::lighter(p.accent, 0.3)))
             .name(name).at(x, y);
         pl.left.push_back({x, y});
@@ -337,7 +339,7 @@ Placement hub(Page& p) {
     for (size_t slot = 0; slot < order.size(); ++slot) {
         int j = order[slot];
         std::string name = "nc" + std::to_string(j + 1);
-        p.m.add(itemClip(p.s, name, row.right[size_t(j)], hw, hh, Anchor::Centre, "#ffffff", p.accent)).name(name).at(960, hys[slot]);
+        p.tl.add(itemClip(p.scr, name, row.right[size_t(j)], hw, hh, Anchor::Centre, "#ffffff", p.accent)).name(name).at(960, hys[slot]);
         pl.right[size_t(j)] = {960, hys[slot]};
     }
     return pl;
@@ -351,11 +353,11 @@ void revealPictures(Page& p, const Placement& pl) {
         const Item& it = p.row.left[i];
         Timeline t(1);
         Shape badge = k::panel(250, 90, "#fff4c2", 45, c::yellow);
-        t.add(p.s.shape("dai_badge", badge)).at(150, 0);
-        t.add(p.s.shape("dai_star", k::star(70, 0, 32))).at(0, 0);
-        t.add(k::text(p.s, "dai_txt" + std::to_string(i + 1), "= " + linematch::matchValue(it), 48, c::navy, true, 150)).at(170, 0);
-        std::string sym = p.s.clip("dai" + std::to_string(i + 1) + "_pic", t);
-        p.m.add(sym).name("dai" + std::to_string(i + 1)).noMouse().at(pl.left[i].x + 30, pl.left[i].y);
+        t.add(p.scr.shape("dai_badge", badge)).at(150, 0);
+        t.add(p.scr.shape("dai_star", k::star(70, 0, 32))).at(0, 0);
+        t.add(k::text(p.scr, "dai_txt" + std::to_string(i + 1), "= " + linematch::matchValue(it), 48, c::navy, true, 150)).at(170, 0);
+        std::string sym = p.scr.clip("dai" + std::to_string(i + 1) + "_pic", t);
+        p.tl.add(sym).name("dai" + std::to_string(i + 1)).noMouse().at(pl.left[i].x + 30, pl.left[i].y);
     }
 }
 
@@ -400,8 +402,8 @@ Shape object(const std::string& what, double r, const std::string& fill, const s
 void colouringTask(Page& p) {
     const auto& sw = linematch::colourSwatches();
     const double x0 = 1190, x1 = 1826;
-    p.m.add(k::board(p.s, "paint_board", x1 - x0, 580, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 572);
-    p.m.add(k::text(p.s, "paint_caption", "涂一涂", 40, c::ink, true, 300)).noMouse().at((x0 + x1) / 2, 322);
+    p.tl.add(k::board(p.scr, "paint_board", x1 - x0, 580, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 572);
+    p.tl.add(k::text(p.scr, "paint_caption", "涂一涂", 40, c::ink, true, 300)).noMouse().at((x0 + x1) / 2, 322);
     // Swatches: frame 1 a paint pot, frame 2 the same, larger, ringed and ticked.
     double step = (x1 - x0 - 80) / double(p.row.seBox.size());
     for (size_t i = 0; i < p.row.seBox.size(); ++i) {
@@ -415,12 +417,12 @@ void colouringTask(Page& p) {
         on.circle(0, 0, 64).fill("#ffffff").stroke(c::navy, 6);
         on.circle(0, 0, 54).fill(w.colour);
         on.poly({-20, 0, -6, 16, 22, -16}, false).stroke("#ffffff", 9);
-        t.add(p.s.shape("swatch_off_" + std::to_string(i + 1), off)).span(1, 1);
-        t.add(p.s.shape("swatch_on_" + std::to_string(i + 1), on)).span(2, 2);
-        std::string sym = p.s.clip("se" + std::to_string(i + 1) + "_pot", t);
+        t.add(p.scr.shape("swatch_off_" + std::to_string(i + 1), off)).span(1, 1);
+        t.add(p.scr.shape("swatch_on_" + std::to_string(i + 1), on)).span(2, 2);
+        std::string sym = p.scr.clip("se" + std::to_string(i + 1) + "_pot", t);
         double x = x0 + 40 + step * (i + 0.5);
-        p.m.add(sym).name("se" + std::to_string(i + 1)).at(x, 408);
-        p.m.add(k::text(p.s, "swatch_name" + std::to_string(i + 1), w.name, 30, c::ink, true, 80)).noMouse().at(x, 482);
+        p.tl.add(sym).name("se" + std::to_string(i + 1)).at(x, 408);
+        p.tl.add(k::text(p.scr, "swatch_name" + std::to_string(i + 1), w.name, 30, c::ink, true, 80)).noMouse().at(x, 482);
     }
     // Objects: frame 1 uncoloured, frame k + 1 in swatch k's colour.
     for (size_t i = 0; i < p.row.objects.size(); ++i) {
@@ -429,11 +431,11 @@ void colouringTask(Page& p) {
             t.stopAt(f);
             std::string fill = f == 1 ? "#ffffff" : sw[size_t(f - 2)].colour;
             std::string edge = f == 1 ? "#8a97ad" : k::darker(fill, 0.3);
-            t.add(p.s.shape("wu" + std::to_string(i + 1) + "_f" + std::to_string(f), object(p.row.objects[i], 64, fill, edge))).span(f, f);
+            t.add(p.scr.shape("wu" + std::to_string(i + 1) + "_f" + std::to_string(f), object(p.row.objects[i], 64, fill, edge))).span(f, f);
         }
-        std::string sym = p.s.clip("wu" + std::to_string(i + 1) + "_obj", t);
+        std::string sym = p.scr.clip("wu" + std::to_string(i + 1) + "_obj", t);
         double x = x0 + 170 + 330 * double(i % 2), y = 616 + 170 * double(i / 2);
-        p.m.add(sym).name("wu" + std::to_string(i + 1)).at(x, y);
+        p.tl.add(sym).name("wu" + std::to_string(i + 1)).at(x, y);
     }
 }
 
@@ -443,21 +445,15 @@ void linePage(Generator& g, const LineRow& row) {
     checkKey(row);
     if (!row.seBox.empty()) checkColours(row);
     Page p(g, row);
-    p.s.behaviour("LinePage");
-    k::pageBackground(p.s);
-    p.m.add(k::instruction(p.s, "ins", row.instruction, 1760)).noMouse().at(960, 214);
+    p.instruction(row.instruction);
     Placement pl;
     if (row.layout == Layout::Hub) pl = hub(p);
     else if (!row.seBox.empty()) pl = columns(p, 90, 1130, 330);
     else pl = columns(p, 240, 1670, 380);
     if (row.rule == Rule::Reveal) revealPictures(p, pl);
     if (!row.seBox.empty()) colouringTask(p);
-    if (row.rule == Rule::InstantCheck) k::judgeSounds(p.s, g);
-    std::set<int> named(row.wired.begin(), row.wired.end());
-    named.insert(row.unwired.begin(), row.unwired.end());
-    k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent, .named = named,
-                            .instruction = row.instruction});
-    g.write(p.s);
+    if (row.rule == Rule::InstantCheck) k::judgeSounds(p.scr, g);
+    p.finish(row.wired, row.unwired, row.instruction);
 }
 
 // A page whose row cannot be drawn is left out and named; the other pages are still written.
