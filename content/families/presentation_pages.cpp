@@ -8,6 +8,7 @@
 
 #include "content/families/lessons.h"
 #include "content/families/presentation_art.h"
+#include "content/gen/kit_page_batch.h"
 
 namespace {
 
@@ -49,15 +50,9 @@ void presentationPage(gen::Generator& g, const presentation::PresentationRow& ro
 }
 
 void addScreens(gen::Generator& g) {
-    std::string problems;
-    for (const auto& row : presentation::presentationPages()) {
-        try {
-            presentationPage(g, row);
-        } catch (const std::exception& e) {
-            problems += std::string(problems.empty() ? "" : "; ") + e.what();
-        }
-    }
-    if (!problems.empty()) throw std::runtime_error(problems);
+    gen::kit::PageBatch batch;
+    for (const auto& row : presentation::presentationPages()) batch.attempt([&] { presentationPage(g, row); });
+    batch.finish();
 }
 
 }  // namespace
