@@ -161,33 +161,88 @@ struct Group {
 const std::vector<std::string> kKeys = {"#f76707", "#2f9e44", "#1c7ed6"};
 std::string keyName(int key) { return "key" + std::to_string(key); }
 
-// A group's clip at one emoji size, in rows of `perRow`, centred on its registration point.
+// A group of ten or more is shown as full ten-frames (two rows of five) and its ones beside them;
+// an empty group as an empty plate. Other groups are rows of at most `perRow`.
+bool framed(const Group& gr) { return gr.count >= 10; }
+constexpr double kFramePad = 8;
+
+std::pair<double, double> groupDims(const Group& gr, double size, int perRow) {
+    double step = std::min(size, 100.0) * 1.15;
+    if (gr.count == 0) return {size * 1.6, size * 0.9};
+    if (!framed(gr)) return k::pictureGroupSize(gr.count, size, perRow);
+    int tens = gr.count / 10, ones = gr.count % 10;
+    double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
+    auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
+    double w = tens * frameW + (tens - 1) * 12 + (ones ? 24 + ow : 0);
+    return {w, std::max(frameH, oh)};
+}
+
+// A group's clip at one emoji size, centred on its registration point; the last `crossed` of its
+// things (the ones first) are crossed out.
 std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
-    if (gr.crossed <= 0) return k::pictureGroup(p.s, gr.thing, gr.count, size, perRow);
+    if (gr.crossed <= 0 && gr.count > 0 && !framed(gr)) return k::pictureGroup(p.s, gr.thing, gr.count, size, perRow);
     std::string pic = k::emoji(p.s, gr.thing, size);
-    std::string name = "crossed_" + pic + "_" + std::to_string(gr.count) + "_" + std::to_string(gr.crossed) + "_" + std::to_string(perRow);
+    std::string name = "grp_" + pic + "_" + std::to_string(gr.count) + "_" + std::to_string(gr.crossed) + "_" + std::to_string(perRow);
     if (p.s.has(name)) return name;
-    Shape cross;
-    double d = size * 0.34;
-    cross.poly({-d, -d, d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
-    cross.poly({d, -d, -d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
-    std::string crossSym = p.s.shape("cross_" + fmt(size), cross);
-    auto [w, h] = k::pictureGroupSize(gr.count, size, perRow);
+    auto [w, h] = groupDims(gr, size, perRow);
     double step = std::min(size, 100.0) * 1.15;
     Timeline t(1);
-    for (int i = 0; i < gr.count; ++i) {
-        int r = i / perRow, col = i % perRow;
-        int inRow = std::min(perRow, gr.count - r * perRow);
-        double x = -inRow * step / 2 + step * (col + 0.5), y = -h / 2 + step * (r + 0.5);
-        bool out = i >= gr.count - gr.crossed;
-        if (out) {
-            t.add(pic).key(Key(0).at(x, y).alpha(0.55));
-            t.add(crossSym).at(x, y);
-        } else {
-            t.add(pic).at(x, y);
+    if (gr.count == 0) {
+        Shape plate;
+        plate.ellipse(0, 4, w / 2, h / 2).fill("#1d3a6b18");
+        plate.ellipse(0, 0, w / 2, h / 2).fill("#ffffff").stroke("#c9d6ea", 4);
+        plate.ellipse(0, 0, w / 2 - 14, h / 2 - 10).stroke("#e3ebf6", 3);
+        t.add(p.s.shape("plate_" + fmt(w), plate));
+        return p.s.clip(name, t);
+    }
+    // where each thing goes, in counting order
+    std::vector<std::pair<double, double>> at;
+    double x = -w / 2;
+    if (framed(gr)) {
+        int tens = gr.count / 10, ones = gr.count % 10;
+        double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
+        for (int f = 0; f < tens; ++f) {
+            std::string fr = "tenframe_" + fmt(frameW);
+            if (!p.s.has(fr)) {
+                Shape box;
+                box.rect(-frameW / 2, -frameH / 2, frameW, frameH, 14).fill("#ffffffcc").stroke("#7d96bd", 4);
+                box.poly({-frameW / 2 + 6, 0, frameW / 2 - 6, 0}, false).stroke("#c9d6ea", 3);
+                p.s.shape(fr, box);
+            }
+            t.add(fr).at(x + frameW / 2, 0);
+            for (int i = 0; i < 10; ++i)
+                at.push_back({x + kFramePad + step * (i % 5 + 0.5), -step + step * (i / 5 + 0.5)});
+            x += frameW + 12;
+        }
+        x += 12;
+        auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
+        for (int i = 0; i < ones; ++i) {
+            int r = i / 5, inRow = std::min(5, ones - r * 5);
+            at.push_back({x + (ow - inRow * step) / 2 + step * (i % 5 + 0.5), -oh / 2 + step * (r + 0.5)});
+        }
+    } else {
+        for (int i = 0; i < gr.count; ++i) {
+            int r = i / perRow, inRow = std::min(perRow, gr.count - r * perRow);
+            at.push_back({-inRow * step / 2 + step * (i % perRow + 0.5), -h / 2 + step * (r + 0.5)});
         }
     }
-    (void)w;
+    std::string crossSym;
+    if (gr.crossed > 0) {
+        Shape cross;
+        double d = size * 0.34;
+        cross.poly({-d, -d, d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
+        cross.poly({d, -d, -d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
+        crossSym = p.s.shape("cross_" + fmt(size), cross);
+    }
+    for (int i = 0; i < int(at.size()); ++i) {
+        auto [px, py] = at[size_t(i)];
+        if (i >= gr.count - gr.crossed) {
+            t.add(pic).key(Key(0).at(px, py).alpha(0.55));
+            t.add(crossSym).at(px, py);
+        } else {
+            t.add(pic).at(px, py);
+        }
+    }
     return p.s.clip(name, t);
 }
 
@@ -209,6 +264,16 @@ Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double
         bool ok = true;
         for (const auto& gr : groups) {
             std::vector<std::pair<int, std::pair<double, double>>> opts;
+            if (framed(gr) || gr.count == 0) {  // one arrangement only
+                auto d = groupDims(gr, size, 5);
+                if (d.second <= maxH) opts.push_back({5, d});
+                if (opts.empty()) {
+                    ok = false;
+                    break;
+                }
+                options.push_back(std::move(opts));
+                continue;
+            }
             int lastPer = -1;
             for (int rows = 1; rows <= std::max(1, gr.count); ++rows) {
                 int per = std::max(1, (gr.count + rows - 1) / rows);
@@ -254,12 +319,13 @@ Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double
 }
 
 // The size at which every one of several pictures fits its room: so that pictures side by side
-// show their things alike.
+// show their things alike; 0 when one of them fits nowhere in the room.
 double commonSize(const std::vector<std::vector<Group>>& pictures, double maxW, double maxH, double maxSize, int maxPer = 5) {
     double size = maxSize;
     for (const auto& pic : pictures) {
         Fit fit = fitGroups(pic, maxW, maxH, maxSize, maxPer);
-        if (fit.size > 0) size = std::min(size, fit.size);
+        if (fit.size <= 0) return 0;  // this room cannot hold them all
+        size = std::min(size, fit.size);
     }
     return size;
 }
@@ -287,7 +353,7 @@ std::vector<double> placeGroups(Page& p, const std::vector<Group>& groups, doubl
             Layer& l = p.deco(name, x + w / 2, cy);
             if (gr.slot >= 0) l.name("pad_sa" + std::to_string(gr.slot));
         }
-        if (gr.count > 0) p.deco(groupClip(p, gr, fit.size, fit.perRow[i]), x + w / 2, cy);
+        p.deco(groupClip(p, gr, fit.size, fit.perRow[i]), x + w / 2, cy);
         centres.push_back(x + w / 2);
         x += w + gap;
     }
@@ -391,14 +457,18 @@ void sentenceBoards(Page& p, const std::vector<std::vector<Group>>& pictures, co
                     double maxThing = 96, int columns = 0) {
     const int n = int(sentences.size());
     if (n == 0) return;
-    const int cols = columns > 0 ? columns : n <= 2 ? n : 2, rows = (n + cols - 1) / cols;
-    const double gap = 16, m = 22;  // between boards; a board's inner margin, a slot frame included
+    // Three sentences stand side by side where they fit across a third of the page.
+    double widest = 0;
+    for (const auto& t : sentences) widest = std::max(widest, sentenceWidth(p, t));
+    const int cols = columns > 0 ? columns : n <= 2 ? n : (n == 3 && widest + 44 <= 592) ? 3 : 2, rows = (n + cols - 1) / cols;
+    const double gap = 16;  // between boards
     const double mt = 12;           // the margin above a picture
     double top = kTop, h = p.bottom - top;
     double cellW = 0;
     auto xs = boardColumns(cols, cols == 1 ? 1300 : 1000, cellW);
     double cellH = (h - gap * (rows - 1)) / rows;
     double sw = p.slotW(), sentW = 0;
+    const double m = std::clamp((cellH - sw) / 2, 12.0, 22.0);  // a board's inner margin, a slot frame included
     for (const auto& t : sentences) sentW = std::max(sentW, sentenceWidth(p, t));
     if (sentW > cellW - 2 * m || sw > cellH - 2 * m)
         throw std::runtime_error(where(p.row) + ": the sentences do not fit their boards");
@@ -409,6 +479,7 @@ void sentenceBoards(Page& p, const std::vector<std::vector<Group>>& pictures, co
     double beside = besideW >= 120 ? commonSize(pictures, besideW, besideH, maxThing) : 0;
     bool onTop = above >= beside;
     double size = std::max(above, beside);
+    if (size <= 0) throw std::runtime_error(where(p.row) + ": the pictures do not fit beside or above their sentences");
     for (int i = 0; i < n; ++i) {
         double cx = xs[size_t(i % cols)], cy = top + (cellH + gap) * (i / cols) + cellH / 2;
         double ctop = cy - cellH / 2;
@@ -436,9 +507,15 @@ void countTask(Page& p) {
     double top = kTop, h = p.bottom - top;
     double slotY = top + h - 20 - p.slotW() / 2;
     double picTop = top + 20, picBottom = slotY - p.slotW() / 2 - 20;
+    // Left: the things of each group and, crossed out, those that go; the slot takes what is left.
+    const bool left = p.row.task == Task::Left;
+    if (left && int(p.row.given.size()) != n)
+        throw std::runtime_error(where(p.row) + ": a page of what is left needs one number that goes per slot");
     std::vector<std::vector<Group>> pictures;
-    for (int i = 0; i < n; ++i)
-        pictures.push_back({{kThings[size_t(p.row.lesson + i) % kThings.size()], number(p.row, a[size_t(i)])}});
+    for (int i = 0; i < n; ++i) {
+        int gone = left ? p.row.given[size_t(i)] : 0;
+        pictures.push_back({{kThings[size_t(p.row.lesson + i) % kThings.size()], number(p.row, a[size_t(i)]) + gone, gone}});
+    }
     double size = commonSize(pictures, w - 40, picBottom - picTop, 88);
     for (int i = 0; i < n; ++i) {
         p.board(xs[size_t(i)], top + h / 2, w, h, i);
@@ -448,14 +525,17 @@ void countTask(Page& p) {
 }
 
 void orderTask(Page& p) {
-    double h = 380, top = kTop + (p.bottom - kTop - h) / 2, cx = 960, w = 1200;
-    p.board(cx, top + h / 2, w, h, 4);
-    p.captionY = top + 50;
-    std::vector<Term> terms;
+    // "<" between the slots where the row has room for them; the arrow under them says it anyway.
+    std::vector<Term> terms, plain;
     for (int i = 0; i < p.row.slots; ++i) {
         if (i) terms.push_back(signTerm("<"));
         terms.push_back(slotTerm(i));
+        plain.push_back(slotTerm(i));
     }
+    if (sentenceWidth(p, terms) + 260 > f::contentRight - f::contentLeft) terms = plain;
+    double h = 380, top = kTop + (p.bottom - kTop - h) / 2, cx = 960, w = std::max(1200.0, sentenceWidth(p, terms) + 260);
+    p.board(cx, top + h / 2, w, h, 4);
+    p.captionY = top + 50;
     double y = top + h / 2 - 10;
     auto xs = placeSentence(p, terms, cx, y);
     // An arrow under the slots, from small to large.
@@ -625,8 +705,9 @@ void sumToTenTask(Page& p) {
 
 // Places the groups in a row within maxW x maxH about (cx, cy), each as near as the row allows
 // to the x it stands for (the part of a sentence it pictures), in the same order.
-void placeGroupsOver(Page& p, const std::vector<Group>& groups, const std::vector<double>& wanted, double cx, double cy,
-                     double maxW, double maxH, double maxSize) {
+// Returns each group's centre x and lower edge.
+std::vector<std::pair<double, double>> placeGroupsOver(Page& p, const std::vector<Group>& groups, const std::vector<double>& wanted,
+                                                       double cx, double cy, double maxW, double maxH, double maxSize) {
     Fit fit = fitGroups(groups, maxW, maxH, maxSize);
     if (fit.size <= 0)
         throw std::runtime_error(where(p.row) + ": the picture's groups do not fit in " + fmt(maxW) + " x " + fmt(maxH));
@@ -641,8 +722,12 @@ void placeGroupsOver(Page& p, const std::vector<Group>& groups, const std::vecto
         double hi = i + 1 < n ? x0[i + 1] - gap : right;
         x0[i] = std::min(x0[i], hi - fit.dims[i].first);
     }
-    for (size_t i = 0; i < n; ++i)
-        if (groups[i].count > 0) p.deco(groupClip(p, groups[i], fit.size, fit.perRow[i]), x0[i] + fit.dims[i].first / 2, cy);
+    std::vector<std::pair<double, double>> placed;
+    for (size_t i = 0; i < n; ++i) {
+        p.deco(groupClip(p, groups[i], fit.size, fit.perRow[i]), x0[i] + fit.dims[i].first / 2, cy);
+        placed.push_back({x0[i] + fit.dims[i].first / 2, cy + fit.dims[i].second / 2});
+    }
+    return placed;
 }
 
 // Groups of five: sign, d, sign, d, result after the printed start number. Each caption stands over
@@ -714,6 +799,210 @@ void signsTask(Page& p) {
     sentenceBoards(p, pictures, sentences, 96, n);
 }
 
+// Triples a, b, c read "a op b = c" with the triple's sign of `ops`: a sum shows its two groups,
+// keyed to their slots; a difference shows a things, b of them crossed out.
+void opsTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots / 3;
+    if (n * 3 != p.row.slots || int(p.row.ops.size()) != n)
+        throw std::runtime_error(where(p.row) + ": a sentence page needs triples and one sign per triple");
+    std::vector<std::vector<Group>> pictures;
+    std::vector<std::vector<Term>> sentences;
+    for (int t = 0; t < n; ++t) {
+        int x = number(p.row, a[size_t(3 * t)]), y = number(p.row, a[size_t(3 * t + 1)]), z = number(p.row, a[size_t(3 * t + 2)]);
+        char op = p.row.ops[size_t(t)];
+        if ((op == '+' && x + y != z) || (op == '-' && x - y != z) || (op != '+' && op != '-'))
+            throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " of the answer row does not come out");
+        const auto& kinds = kPairs[size_t(p.row.lesson + t) % kPairs.size()];
+        if (op == '+') {
+            Group first{kinds.first, x, 0, 0, 3 * t}, second{kinds.second, y, 0, 1, 3 * t + 1};
+            pictures.push_back({first, second});
+            sentences.push_back({keyedSlot(3 * t, first), signTerm("+"), keyedSlot(3 * t + 1, second), signTerm("="), slotTerm(3 * t + 2)});
+        } else {
+            pictures.push_back({{kinds.first, x, y}});
+            sentences.push_back({slotTerm(3 * t), signTerm("-"), slotTerm(3 * t + 1), signTerm("="), slotTerm(3 * t + 2)});
+        }
+    }
+    sentenceBoards(p, pictures, sentences, 72);
+}
+
+// A caption over each slot it names.
+void captionsOver(Page& p, const std::vector<std::string>& texts, const std::vector<double>& xs, double y, const std::string& colour) {
+    for (size_t i = 0; i < texts.size() && i < xs.size(); ++i) p.caption(texts[i], xs[i], y, colour);
+}
+
+// Pairs tens digit, ones digit: each number as its tens (full ten-frames) and ones, the slots
+// under it captioned "十位" and "个位".
+void tensOnesTask(Page& p) {
+    const auto& a = p.row.answer;
+    int n = p.row.slots / 2;
+    if (n * 2 != p.row.slots) throw std::runtime_error(where(p.row) + ": a tens-and-ones page needs pairs of slots");
+    double w = 0;
+    auto xs = boardColumns(n, 900, w);
+    double top = kTop, h = p.bottom - top, sw = p.slotW();
+    double slotY = top + h - 22 - sw / 2, capY = slotY - sw / 2 - 26;
+    double picTop = top + 20, picBottom = capY - 30;
+    std::vector<std::vector<Group>> pictures;
+    for (int t = 0; t < n; ++t) {
+        int tens = number(p.row, a[size_t(2 * t)]), ones = number(p.row, a[size_t(2 * t + 1)]);
+        if (tens < 1 || tens > 2 || ones > 9 || tens * 10 + ones > 20)
+            throw std::runtime_error(where(p.row) + ": pair " + std::to_string(t + 1) + " is no number from 10 to 20");
+        pictures.push_back({{kThings[size_t(p.row.lesson + t) % kThings.size()], tens * 10 + ones}});
+    }
+    double size = commonSize(pictures, w - 40, picBottom - picTop, 64);
+    for (int t = 0; t < n; ++t) {
+        double cx = xs[size_t(t)];
+        p.board(cx, top + h / 2, w, h, t + 2);
+        placeGroups(p, pictures[size_t(t)], cx, (picTop + picBottom) / 2, w - 40, picBottom - picTop, size);
+        auto sx = placeSentence(p, {slotTerm(2 * t), slotTerm(2 * t + 1)}, cx, slotY);
+        captionsOver(p, {"十位", "个位"}, sx, capY, c::ink);
+    }
+}
+
+// Chains number, sign, number (, sign, number) of given[0] slots: each number slot under the group
+// it counts, the sign slots between.
+void compareTask(Page& p) {
+    const auto& a = p.row.answer;
+    int len = p.row.given.empty() ? 0 : p.row.given[0];
+    if (len < 3 || len % 2 == 0 || p.row.slots % len)
+        throw std::runtime_error(where(p.row) + ": a comparison page needs chains of an odd length of at least 3");
+    int n = p.row.slots / len;
+    double w = 0;
+    auto xs = boardColumns(n, 1000, w);
+    double top = kTop, h = p.bottom - top, sw = p.slotW();
+    double slotY = top + h - 22 - sw / 2;
+    double picTop = top + 20, picBottom = slotY - sw / 2 - 24;
+    for (int t = 0; t < n; ++t) {
+        double cx = xs[size_t(t)];
+        p.board(cx, top + h / 2, w, h, t + 1);
+        std::vector<Term> terms;
+        std::vector<Group> groups;
+        for (int i = 0; i < len; ++i) {
+            int k = len * t + i;
+            terms.push_back(slotTerm(k));
+            if (i % 2 == 0) {
+                groups.push_back({kThings[size_t(p.row.lesson + t * 2 + i / 2) % kThings.size()], number(p.row, a[size_t(k)])});
+            } else {
+                const std::string& sg = a[size_t(k)];
+                int l = number(p.row, a[size_t(k - 1)]), r = number(p.row, a[size_t(k + 1)]);
+                if (!((sg == ">" && l > r) || (sg == "<" && l < r)))
+                    throw std::runtime_error(where(p.row) + ": comparison " + std::to_string(t + 1) + " of the answer row is not true");
+            }
+        }
+        auto tx = placeSentence(p, terms, cx, slotY);
+        std::vector<double> over;
+        for (int i = 0; i < len; i += 2) over.push_back(tx[size_t(i)]);
+        auto placed = placeGroupsOver(p, groups, over, cx, (picTop + picBottom) / 2, w - 40, picBottom - picTop, 64);
+        // an arrow from each group down to the slot that takes its number
+        Shape arrows;
+        double tipY = slotY - sw / 2 - 6;
+        for (size_t g = 0; g < placed.size(); ++g) {
+            double fx = placed[g].first - cx, fy = placed[g].second + 6 - tipY, tx0 = over[g] - cx;
+            arrows.poly({fx, fy, tx0, -10}, false).stroke(p.accent, 4, {10, 8});
+            arrows.poly({tx0 - 10, -14, tx0, 0, tx0 + 10, -14}, false).stroke(p.accent, 4);
+        }
+        p.deco(p.s.shape("compare_arrows_" + std::to_string(t), arrows), cx, tipY);
+    }
+}
+
+// ---- the tool and card symbols -----------------------------------------------------------
+
+constexpr double kBundleW = 110, kBundleH = 150, kStickW = 26;
+
+// A stick of the box-and-stick page, drawn upright about the origin.
+Shape stick(double x, double h) {
+    Shape st;
+    st.rect(x - kStickW / 2, -h / 2, kStickW, h, 10).fill(Paint::linear(x - kStickW / 2, 0, x + kStickW / 2, 0, {{0, "#ffcf70"}, {1, "#e8a33c"}}))
+        .stroke("#b87a1e", 3);
+    return st;
+}
+
+// `hezi`, a box of ten sticks with a band round it, and `mianbang`, one stick on a faint card that
+// gives it a target a child can take; both clips without a text field, so their clones carry no
+// label. `mianbang_art` is the stick alone, for pictures.
+void toolSymbols(Screen& s) {
+    if (s.has("hezi")) return;
+    Shape box;
+    box.rect(-kBundleW / 2, -kBundleH / 2 + 6, kBundleW, kBundleH, 16).fill("#1d3a6b22");
+    box.rect(-kBundleW / 2, -kBundleH / 2, kBundleW, kBundleH, 16).fill("#fff1d6").stroke("#c98a2b", 4);
+    for (int i = 0; i < 5; ++i) box.append(stick(-kBundleW / 2 + 15 + i * 20, kBundleH - 24));
+    box.rect(-kBundleW / 2 - 2, -14, kBundleW + 4, 28, 8).fill("#e5484d").stroke("#b8323a", 3);
+    Timeline bt(1);
+    bt.add(s.shape("hezi_art", box));
+    s.clip("hezi", bt);
+    Shape card;
+    card.rect(-34, -kBundleH / 2, 68, kBundleH, 18).fill("#ffffff66").stroke("#ffffffaa", 3);
+    Timeline mt(1);
+    mt.add(s.shape("mianbang_card", card));
+    mt.add(s.shape("mianbang_stick", stick(0, kBundleH - 20)));
+    s.clip("mianbang", mt);
+    Timeline at(1);
+    at.add("mianbang_stick");
+    s.clip("mianbang_art", at);
+}
+
+// `kjk`, the classroom card: a small green chalkboard in a wooden frame with its number in chalk,
+// a clip with a text field `txt` like the number tile.
+void cardSymbol(Screen& s) {
+    if (s.has("kjk")) return;
+    Shape face;
+    face.rect(-k::kTile / 2, -k::kTile / 2 + 6, k::kTile, k::kTile, 18).fill("#1d3a6b33");
+    face.rect(-k::kTile / 2, -k::kTile / 2, k::kTile, k::kTile, 18).fill("#c58b4e").stroke("#8f5f2c", 4);
+    face.rect(-k::kTile / 2 + 10, -k::kTile / 2 + 10, k::kTile - 20, k::kTile - 20, 10)
+        .fill(Paint::linear(0, -50, 0, 50, {{0, "#3f8f5a"}, {1, "#2e6e45"}}));
+    TextSpec t;
+    t.text = "99";
+    t.x = -k::kTile / 2, t.y = -k::kTile / 2, t.w = k::kTile, t.h = k::kTile;
+    t.size = 66;
+    t.bold = true;
+    t.color = "#fdfcf2";
+    t.blank = {"99"};
+    Timeline c(1);
+    c.add(s.shape("kjk_face", face));
+    c.add(s.text("kjk_txt", t)).name("txt");
+    s.clip("kjk", c);
+}
+
+// The box-and-stick page: the number of the row shown as boxes of ten sticks and loose sticks, the
+// sentence "□ 个十 □ 个一 是 □" under it; on a mat beside it the box and the stick tools, to lay the
+// number out again.
+void boxStickTask(Page& p) {
+    const auto& a = p.row.answer;
+    if (p.row.slots != 3 || a.size() != 3 || p.row.tools.size() != 2)
+        throw std::runtime_error(where(p.row) + ": the box-and-stick page needs three slots and two tools");
+    int tens = number(p.row, a[0]), ones = number(p.row, a[1]), value = number(p.row, a[2]);
+    if (tens * 10 + ones != value || value < 11 || value > 19)
+        throw std::runtime_error(where(p.row) + ": the box-and-stick answer is no number from 11 to 19 as tens and ones");
+    double top = kTop, h = p.bottom - top, sw = p.slotW();
+    double leftW = 1060, rightW = (f::contentRight - f::contentLeft) - leftW - 24;
+    double lx = f::contentLeft + leftW / 2, rx = f::contentRight - rightW / 2;
+    p.board(lx, top + h / 2, leftW, h, 2);
+    p.board(rx, top + h / 2, rightW, h, 5);
+    // the number as boxes and sticks
+    double picY = top + 16 + kBundleH / 2;
+    double x = lx - (tens * (kBundleW + 24) + ones * (kStickW + 12)) / 2;
+    for (int i = 0; i < tens; ++i, x += kBundleW + 24) p.deco("hezi", x + kBundleW / 2, picY);
+    for (int i = 0; i < ones; ++i, x += kStickW + 12) p.deco("mianbang_art", x + kStickW / 2, picY);
+    double sy = top + h - 20 - sw / 2;
+    // the slots with the words between them
+    const double wordW = 100, isW = 150;
+    double sx = lx - (3 * sw + 2 * wordW + isW + 5 * 14) / 2;
+    const std::vector<std::pair<std::string, double>> after{{"个十", wordW}, {"个一，是", isW}};
+    for (int i = 0; i < 3; ++i) {
+        p.slot(i, sx + sw / 2, sy);
+        sx += sw + 14;
+        if (i == 2) break;
+        auto [word, ww] = after[size_t(i)];
+        p.caption(word, sx + ww / 2, sy, c::navy, 40);
+        sx += ww + 14;
+    }
+    // the tools on their mat
+    p.caption("摆一摆", rx, top + 34, c::ink, 36);
+    int first = int(p.row.labels.size());
+    p.tile(first, rx - rightW / 2 + 40 + kBundleW / 2, top + h / 2 + 14);
+    p.tile(first + 1, rx - rightW / 2 + 40 + kBundleW + 40 + 40, top + h / 2 + 14);
+}
+
 // ---- the frame ---------------------------------------------------------------------------
 
 // The frame's controls, the title, the page buttons the row names and the narrations.
@@ -739,11 +1028,35 @@ void tray(Page& p) {
     p.bottom = top - 16;
 }
 
+// `mc1` of the page with the narration-end clip: a little chick in the page's corner that rests on
+// frame 1; from frame 2 it hops and says "该你啦！" (your turn), then rests on its last frame.
+void narrationEndClip(Page& p) {
+    const int frames = 36;
+    Shape bubble = k::panel(230, 84, "#ffffff", 40, k::lighter(p.accent, 0.3));
+    std::string bubbleSym = p.s.shape("mc1_bubble", bubble);
+    std::string words = k::text(p.s, "mc1_words", "该你啦！", 40, c::navy, true, 220);
+    Timeline t(frames);
+    t.stopAt(1).stopAt(frames);
+    Layer& bird = t.add(k::emoji(p.s, "🐥", 96));
+    bird.key(Key(1).at(0, 0));
+    for (int hop = 0; hop < 3; ++hop) {
+        int f0 = 2 + hop * 8;
+        bird.key(Key(f0).at(0, 0).tween());
+        bird.key(Key(f0 + 4).at(0, -40).tween());
+    }
+    bird.key(Key(26).at(0, 0));
+    t.add(bubbleSym).span(8, frames).key(Key(8).at(0, -120).scale(0.4).alpha(0).tween()).key(Key(14).at(0, -120).scale(1).alpha(1));
+    t.add(words).span(14, frames).key(Key(14).at(0, -120));
+    p.m.add(p.s.clip("mc1_bird", t)).name("mc1").noMouse().at(1700, 560);
+}
+
 void tilePage(Generator& g, const TileRow& row) {
     Page p(g, row);
     p.s.behaviour("TilePage");
     k::pageBackground(p.s);
     k::tileSymbols(p.s);
+    if (!row.tools.empty()) toolSymbols(p.s);
+    if (std::any_of(row.symbols.begin(), row.symbols.end(), [](const auto& e) { return e.second == "kjk"; })) cardSymbol(p.s);
     p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, kInstructionY);
     // The tray is placed after the task, so that it lies above the picture; the task area ends
     // above the tray.
@@ -759,12 +1072,18 @@ void tilePage(Generator& g, const TileRow& row) {
     case Task::Mixed: mixedTask(p); break;
     case Task::Signs: signsTask(p); break;
     case Task::SumToTen: sumToTenTask(p); break;
+    case Task::Ops: opsTask(p); break;
+    case Task::Left: countTask(p); break;
+    case Task::TensOnes: tensOnesTask(p); break;
+    case Task::Compare: compareTask(p); break;
+    case Task::BoxStick: boxStickTask(p); break;
     }
     tray(p);
     if (row.lesson == 12 && row.page == "lian1")
         p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, p.captionY);
     std::set<int> named(row.wired.begin(), row.wired.end());
     named.insert(row.unwired.begin(), row.unwired.end());
+    if (row.titleExtra == tiles::TitleExtra::ClipAtNarrationEnd) narrationEndClip(p);
     frameOf(p, named, row.instruction);
     p.verify();
     g.write(p.s);
@@ -871,10 +1190,7 @@ void sortPage(Generator& g) {
 // A page whose row cannot be drawn is left out and named; the other pages are still written.
 void addScreens(Generator& g) {
     k::PageBatch batch;
-    for (const TileRow& row : tiles::tilePages()) {
-        if (row.lesson < 10 || row.lesson > 18) continue;
-        batch.attempt([&] { tilePage(g, row); });
-    }
+    for (const TileRow& row : tiles::tilePages()) batch.attempt([&] { tilePage(g, row); });
     batch.attempt([&] { sortPage(g); });
     batch.finish();
 }

@@ -7,8 +7,9 @@ namespace gen::kit {
 
 namespace {
 
-bool isSectionEntry(const std::string& page) { return page == "tiandi1" || page == "lian1"; }
-std::string sectionName(const std::string& page) { return isPracticePage(page) ? "巩固" : "练习"; }
+bool isClassroom(const std::string& page) { return page.rfind("ketang", 0) == 0; }
+bool isSectionEntry(const std::string& page) { return page == "tiandi1" || page == "lian1" || page == "ketang1"; }
+std::string sectionName(const std::string& page) { return isPracticePage(page) ? "巩固" : isClassroom(page) ? "课堂" : "练习"; }
 
 // The named page buttons centred along the bottom, the current page marked; the current page's
 // mark is a button only when the page names it.
@@ -51,11 +52,12 @@ void lessonFrame(Screen& s, Generator& g, const LessonPage& p) {
     pageFrame(s, g, {.page = 0, .pages = 0, .accent = p.accent, .title = "", .titleSpeech = ""});
     std::string title = "第" + std::to_string(l.number) + "课 " + l.title + " · " + sectionName(p.page);
     s.main().add(kit::title(s, "title_text", title)).name("title_txt").noMouse().at(frame::titleTextX, frame::titleBtnY);
-    int current = isPracticePage(p.page) ? 0 : std::stoi(p.page.substr(6));
+    size_t digits = p.page.find_first_of("0123456789");  // tiandi3: 3, ketang1: 1
+    int current = isPracticePage(p.page) || digits == std::string::npos ? 0 : std::stoi(p.page.substr(digits));
     pageButtons(s, p.accent, current, p.named);
     if (isSectionEntry(p.page))
         narration(s, g, "title_sond", "第" + chineseNumber(l.number) + "课，" + sectionName(p.page));
-    narration(s, g, isPracticePage(p.page) ? "s_g4" : "sond", p.instruction);
+    narration(s, g, isPracticePage(p.page) ? "s_g4" : isClassroom(p.page) ? "s_r1" : "sond", p.instruction);
 }
 
 }  // namespace gen::kit

@@ -12,7 +12,7 @@ namespace gen::kit {
 
 struct LessonPage {
     int lesson = 1;
-    std::string page;              // "tiandi3", "lian1"
+    std::string page;              // "tiandi3", "lian1", "ketang1"
     std::string accent;
     std::set<int> named;           // page buttons g<N> placed as buttons
     std::string instruction;       // spoken by the narration

@@ -35,13 +35,15 @@ void TileEngine::setup() {
     aNum = int(cfg_.labels.size());
     bNum = int(cfg_.rowPrefixes.size());
     sArrNum = cfg_.slots;
-    if (cfg_.rules.size() != cfg_.labels.size()) {
+    const int all = aNum + std::max(0, cfg_.toolTiles);
+    if (int(cfg_.rules.size()) != all) {
         page_.trace(where + ": " + std::to_string(cfg_.rules.size()) + " stock rules for " +
-                    std::to_string(aNum) + " tiles; missing rules take stock 1");
-        cfg_.rules.resize(cfg_.labels.size());
+                    std::to_string(all) + " tiles; missing rules take stock 1");
+        cfg_.rules.resize(size_t(all));
     }
-    // Clone lists and the clone layer, the topmost child of the page.
-    newToyArr.assign(size_t(aNum), {});
+    // Clone lists (the tool tiles' after the labelled tiles') and the clone layer, the topmost
+    // child of the page.
+    newToyArr.assign(size_t(all), {});
     toyBox = std::make_shared<rt::Container>();
     toyBox->setName("toyBox");
     page_.self()->addChild(toyBox);
@@ -61,9 +63,9 @@ void TileEngine::setup() {
     // Labels and answer rows.
     shuArr = cfg_.labels;
     duiArr = cfg_.answers;
-    // Each tile: its press, its empty clone list, its label.
+    // Each tile: its press, its empty clone list, its label; the tool tiles in the same loop, unlabelled.
     tiles_.clear();
-    for (int k = 0; k < aNum; ++k) {
+    for (int k = 0; k < all; ++k) {
         std::string name = "a" + std::to_string(k);
         auto t = page_.child(name);
         tiles_.push_back(t);
@@ -74,7 +76,7 @@ void TileEngine::setup() {
         t->on(rt::EventType::Press, page_.key("downF"), [this](rt::PointerEvent& e) {
             if (e.currentTarget) downF(shell::nameIndex(e.currentTarget->name()));
         });
-        if (!setTxt(t, shuArr[size_t(k)])) page_.trace(where + ": source tile " + name + " has no text field txt");
+        if (k < aNum && !setTxt(t, shuArr[size_t(k)])) page_.trace(where + ": source tile " + name + " has no text field txt");
     }
 }
 
@@ -163,6 +165,9 @@ void TileEngine::checkFun() {
 void TileEngine::hitTest() {
     checkFun();
     if (!toy_mc) return;
+    // A clone without a label (a tool's) takes no slot: it stays where it is dropped.
+    auto holder = std::dynamic_pointer_cast<rt::Container>(toy_mc);
+    if (!std::dynamic_pointer_cast<rt::TextField>(toy_mc) && !(holder && holder->childAs<rt::TextField>("txt"))) return;
     rt::Point reg = toy_mc->localToGlobal({0, 0});
     for (auto& row : rows) {
         for (size_t k = 0; k < row.slots.size(); ++k) {

@@ -35,7 +35,8 @@ struct SlotRow {
 
 struct EngineConfig {
     std::vector<std::string> labels;                 // shuArr, written into a<k> at set-up
-    std::vector<StockRule> rules;                    // one per tile
+    int toolTiles = 0;                               // tiles after the labelled ones, given no label
+    std::vector<StockRule> rules;                    // one per tile, tool tiles included
     std::vector<std::string> rowPrefixes{"sa"};      // the slot rows, in judge order
     int slots = 0;                                   // sArrNum: slots per row
     std::vector<std::vector<std::string>> answers;   // duiArr: one answer row per slot row

@@ -26,7 +26,9 @@ const TileRow* findPageRow(int lesson, const std::string& page) {
 EngineConfig engineConfigOf(const TileRow& row) {
     EngineConfig c;
     c.labels = row.labels;
-    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), row.scale, true});
+    c.toolTiles = int(row.tools.size());
+    for (int k = 0; k < tileCount(row); ++k)
+        c.rules.push_back({stockOf(row, k), row.scale, k < int(row.labels.size())});
     c.slots = row.slots;
     if (row.judge == Judge::ExactRow) c.answers = {row.answer};
     return c;
@@ -48,6 +50,14 @@ void TilePage::setup() {
     fo.answer = shell::AnswerForm::Judged;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
+    switch (row_->titleExtra) {
+    case TitleExtra::None: break;
+    case TitleExtra::RaiseOnStart: fo.titleStep = shell::TitleStep::RaiseOnStart; break;
+    case TitleExtra::ClipAtNarrationEnd:
+        fo.titleStep = shell::TitleStep::StepAtNarrationEnd;
+        fo.onNarrationEnd = [this] { over(); };
+        break;
+    }
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     engine_ = std::make_unique<TileEngine>(*this, engineConfigOf(*row_));
     shell::FeedbackOptions fb;
@@ -58,7 +68,9 @@ void TilePage::setup() {
     frame_->setup();
     engine_->setup();
     feedback_->setup();
-    for (int k = 0; k < engine_->aNum; ++k)
+    if (row_->titleExtra == TitleExtra::ClipAtNarrationEnd && !std::dynamic_pointer_cast<rt::Clip>(child("mc1")))
+        trace(path + ": no clip mc1 for the narration's end");
+    for (int k = 0; k < tileCount(*row_); ++k)
         if (auto t = engine_->tile(k); t && t->symbolName() != symbolOf(*row_, k))
             trace(path + ": tile a" + std::to_string(k) + " is an instance of '" + t->symbolName() +
                   "', its row names '" + symbolOf(*row_, k) + "'");
@@ -70,6 +82,10 @@ void TilePage::panduan() {
     bool right = sum_ ? sum_->jisuan("sa", engine_->sArrNum) : engine_->jisuan();
     if (right) feedback_->duiFun();
     else feedback_->cuoFun();
+}
+
+void TilePage::over() {
+    if (auto mc = std::dynamic_pointer_cast<rt::Clip>(child("mc1"))) mc->playFrom(2);
 }
 
 void TilePage::restartF() {

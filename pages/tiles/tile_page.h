@@ -30,6 +30,7 @@ public:
 
     void panduan();   // the answer judge: answer lock, the row's judge, feedback
     void restartF();  // the local restart
+    void over();      // the narration's end on a page with the narration-end clip: mc1 plays on from frame 2
 
     const TileRow* row() const { return row_; }
     TileEngine* engine() { return engine_.get(); }

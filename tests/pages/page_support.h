@@ -104,9 +104,11 @@ inline void expectPageChain(driver::Driver& d, const std::string& contentRoot, i
         d.takeTraces();
         ASSERT_TRUE(d.click("g" + std::to_string(g))) << "g" << g;
         d.wait(300);
-        std::string target = lessonPath(lesson, "tiandi" + std::to_string(g));
+        // an exercise page's buttons lead along its chain, a classroom page's to the other of its pair
+        std::string to = (page.rfind("ketang", 0) == 0 ? "ketang" : "tiandi") + std::to_string(g);
+        std::string target = lessonPath(lesson, to);
         EXPECT_TRUE(d.sawTrace(target)) << "g" << g << " asks the shell for " << target;
-        if (!generated("tiandi" + std::to_string(g))) continue;  // a page of another family
+        if (!generated(to)) continue;  // a page of another family
         EXPECT_EQ(currentPath(d), target) << "g" << g;
         EXPECT_NE(d.currentScreen(), before) << "g" << g;
     }

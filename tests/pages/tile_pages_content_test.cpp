@@ -44,15 +44,17 @@ protected:
 };
 
 TEST_P(TilePageContent, TilesCarryTheirSymbolsLabelsAndArtUnderTheirPoints) {
-    for (int k = 0; k < int(row->labels.size()); ++k) {
+    for (int k = 0; k < tiles::tileCount(*row); ++k) {
         std::string name = "a" + std::to_string(k);
         auto t = d.node(name);
         ASSERT_TRUE(t) << name;
         EXPECT_EQ(t->symbolName(), tiles::symbolOf(*row, k)) << name;
-        EXPECT_EQ(d.textOf(name), row->labels[size_t(k)]) << name;
+        bool tool = k >= int(row->labels.size());
+        if (tool) EXPECT_FALSE(d.node(name + "/txt")) << name << ": a tool carries no label";
+        else EXPECT_EQ(d.textOf(name), row->labels[size_t(k)]) << name;
         EXPECT_TRUE(t->hitShape(t->localToGlobal({0, 0}))) << name << ": its art does not cover its point";
     }
-    EXPECT_FALSE(d.node("a" + std::to_string(row->labels.size())));
+    EXPECT_FALSE(d.node("a" + std::to_string(tiles::tileCount(*row))));
 }
 
 TEST_P(TilePageContent, SlotsAreEmptyApartAndHoldTheirPoints) {
@@ -79,10 +81,11 @@ TEST_P(TilePageContent, ExactlyTheRowsPageButtonsAndTheKindsSounds) {
     for (const char* n : {"_back", "title_btn", "restart", "da"}) EXPECT_TRUE(d.node(n)) << n;
     auto s = d.currentScreen();
     ASSERT_TRUE(s);
-    bool practice = row->page == "lian1";
-    bool entry = practice || row->page == "tiandi1";
-    EXPECT_EQ(isSound(*s, "sond"), !practice);
+    bool practice = row->page == "lian1", classroom = row->page == "ketang1";
+    bool entry = practice || classroom || row->page == "tiandi1";
+    EXPECT_EQ(isSound(*s, "sond"), !practice && !classroom);
     EXPECT_EQ(isSound(*s, "s_g4"), practice);
+    EXPECT_EQ(isSound(*s, "s_r1"), classroom);
     EXPECT_EQ(isSound(*s, "title_sond"), entry);
     for (const auto& t : d.traces()) EXPECT_EQ(t.find(path), std::string::npos) << t;
 }

@@ -87,7 +87,7 @@ TEST_P(TilePageE2E, AnsweredWrong) {
 }
 
 TEST_P(TilePageE2E, TitleSoundOnlyOnSectionEntryPages) {
-    bool entry = row->page == "tiandi1" || row->page == "lian1";
+    bool entry = row->page == "tiandi1" || row->page == "lian1" || row->page == "ketang1";
     EXPECT_EQ(d.playing("title_sond"), entry);
 }
 

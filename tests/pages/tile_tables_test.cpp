@@ -49,6 +49,44 @@ bool sumTriples(const Row& r) {
     return true;
 }
 Row slice(const Row& r, size_t from, size_t n) { return Row(r.begin() + long(from), r.begin() + long(from + n)); }
+bool isCompare(const std::string& s) { return s == ">" || s == "<"; }
+bool isTeen(const std::string& s) { return num(s) >= 11 && num(s) <= 19; }
+bool inTileOrder(const TileRow& t) {
+    size_t at = 0;
+    for (const auto& v : t.answer) {
+        while (at < t.labels.size() && t.labels[at] != v) ++at;
+        if (at == t.labels.size()) return false;
+        ++at;
+    }
+    return true;
+}
+// Triples a, b, a op b, each entry checked by `each(a, b, c)`.
+bool triples(const Row& r, char op, const std::function<bool(int, int, int)>& each = nullptr) {
+    if (r.empty() || r.size() % 3) return false;
+    for (size_t i = 0; i < r.size(); i += 3) {
+        int a = num(r[i]), b = num(r[i + 1]), c = num(r[i + 2]);
+        if (a < 0 || b < 0 || c < 0 || (op == '+' ? a + b : a - b) != c) return false;
+        if (each && !each(a, b, c)) return false;
+    }
+    return true;
+}
+bool wholePartPart(const Row& r) {
+    if (r.empty() || r.size() % 3) return false;
+    for (size_t i = 0; i < r.size(); i += 3)
+        if (num(r[i]) != num(r[i + 1]) + num(r[i + 2]) || num(r[i + 1]) < 1 || num(r[i + 2]) < 1) return false;
+    return true;
+}
+bool notInRow(const TileRow& t, std::initializer_list<const char*> labels) {
+    auto c = counts(t.answer);
+    for (const char* l : labels)
+        if (c.count(l)) return false;
+    return true;
+}
+bool atMostOnceBut(const Row& r, const std::string& label, int times) {
+    for (const auto& [l, n] : counts(r))
+        if (l == label ? n != times : n > 1) return false;
+    return true;
+}
 
 // One checker per answer form, as the page tables state the forms.
 using Form = std::function<bool(const TileRow&)>;
@@ -160,6 +198,125 @@ const std::vector<FormCase>& formCases() {
              const Row& a = t.answer;
              return a.size() == 3 && isSign(a[0]) && a[1] == a[0] && a[2] == a[0];
          }},
+        // Lessons 6 to 8: no answer row holds an operator sign.
+        {6, "tiandi1", "two labels: one label twice", [](const TileRow& t) { return t.answer.size() == 2 && t.answer[0] == t.answer[1]; }},
+        {6, "tiandi2", "six sum triples; one label six times",
+         [](const TileRow& t) { return t.answer.size() == 18 && sumTriples(t.answer) && profile(t.answer)[0] == 6 && profile(t.answer)[1] < 6; }},
+        {6, "lian1", "four sum triples; one label four times, each other label twice",
+         [](const TileRow& t) { return t.answer.size() == 12 && sumTriples(t.answer) && profile(t.answer) == std::vector<int>{4, 2, 2, 2, 2}; }},
+        {6, "tiandi4", "sums within 5",
+         [](const TileRow& t) { return triples(t.answer, '+', [](int a, int b, int c) { return a > 0 && b > 0 && c <= 5; }); }},
+        {7, "tiandi1", "eight labels, only 1 to 3; one label five times",
+         [](const TileRow& t) {
+             return t.answer.size() == 8 && std::all_of(t.answer.begin(), t.answer.end(), [](const std::string& v) { return num(v) >= 1 && num(v) <= 3; }) &&
+                    profile(t.answer)[0] == 5;
+         }},
+        {7, "tiandi2", "two triples whole, part, part", [](const TileRow& t) { return t.answer.size() == 6 && wholePartPart(t.answer); }},
+        {7, "tiandi3", "eight labels, only 1 to 4",
+         [](const TileRow& t) {
+             return t.answer.size() == 8 && std::all_of(t.answer.begin(), t.answer.end(), [](const std::string& v) { return num(v) >= 1 && num(v) <= 4; });
+         }},
+        {7, "lian1", "one triple whole, part, part, all three different",
+         [](const TileRow& t) { return t.answer.size() == 3 && wholePartPart(t.answer) && allDifferent(t.answer); }},
+        {7, "tiandi4", "differences within 5",
+         [](const TileRow& t) { return triples(t.answer, '-', [](int a, int b, int c) { return a <= 5 && b > 0 && c > 0; }); }},
+        {8, "tiandi3", "a sum and a difference, each with a 0",
+         [](const TileRow& t) {
+             return t.answer.size() == 6 && triples(slice(t.answer, 0, 3), '+') && triples(slice(t.answer, 3, 3), '-') &&
+                    counts(slice(t.answer, 0, 3)).count("0") && counts(slice(t.answer, 3, 3)).count("0");
+         }},
+        {8, "tiandi4", "six labels of two: one four times, the other twice",
+         [](const TileRow& t) { return t.answer.size() == 6 && profile(t.answer) == std::vector<int>{4, 2}; }},
+        {8, "lian1", "six numbers 0 to 5: tile 0's label twice, four others once",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             return a.size() == 6 && counts(a)[t.labels[0]] == 2 && profile(a) == std::vector<int>{2, 1, 1, 1, 1} &&
+                    std::all_of(a.begin(), a.end(), [](const std::string& v) { return num(v) >= 0 && num(v) <= 5; });
+         }},
+        {14, "tiandi1", "sum triples", [](const TileRow& t) { return t.answer.size() == 6 && sumTriples(t.answer); }},
+        // Lessons 20 and 21.
+        {20, "tiandi1", "three different labels, not in tile order",
+         [](const TileRow& t) { return t.answer.size() == 3 && allDifferent(t.answer) && !inTileOrder(t); }},
+        {20, "tiandi2", "the ten labels in tile order", [](const TileRow& t) { return t.answer == t.labels && t.answer.size() == 10; }},
+        {20, "tiandi4", "three numbers as tens digit, ones digit; every label, one twice",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             if (a.size() != 6 || labelsUnused(t) != 0 || profile(a) != std::vector<int>{2, 1, 1, 1, 1}) return false;
+             for (size_t i = 0; i < 6; i += 2)
+                 if (num(a[i]) < 1 || !isDigit(a[i + 1])) return false;
+             return true;
+         }},
+        {20, "lian1", "three of the four labels in tile order",
+         [](const TileRow& t) { return t.answer.size() == 3 && allDifferent(t.answer) && inTileOrder(t) && labelsUnused(t) == 1; }},
+        {21, "tiandi1", "two different single digits",
+         [](const TileRow& t) { return t.answer.size() == 2 && allDifferent(t.answer) && isDigit(t.answer[0]) && isDigit(t.answer[1]); }},
+        {21, "tiandi3", "three comparisons; signs one and two; one number three times, another twice",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             if (a.size() != 9) return false;
+             Row signs, numbers;
+             for (size_t i = 0; i < 9; ++i) (i % 3 == 1 ? signs : numbers).push_back(a[i]);
+             if (!std::all_of(signs.begin(), signs.end(), isCompare)) return false;
+             auto sp = profile(signs), np = profile(numbers);
+             return sp == std::vector<int>{2, 1} && np.size() >= 2 && np[0] == 3 && np[1] == 2;
+         }},
+        {21, "tiandi5", "tens digit, ones digit and the number, from 11 to 19",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             return a.size() == 3 && isDigit(a[0]) && isDigit(a[1]) && isTeen(a[2]) && num(a[0]) * 10 + num(a[1]) == num(a[2]);
+         }},
+        {21, "lian1", "two chains n s n s n; each repeats one sign, the two differ; every number tile once",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             if (a.size() != 10) return false;
+             Row numbers;
+             for (size_t c = 0; c < 10; c += 5) {
+                 if (!isCompare(a[c + 1]) || a[c + 1] != a[c + 3]) return false;
+                 for (size_t i = 0; i < 5; i += 2) numbers.push_back(a[c + i]);
+             }
+             std::sort(numbers.begin(), numbers.end());
+             Row tiles(t.labels.begin(), t.labels.begin() + 6);
+             std::sort(tiles.begin(), tiles.end());
+             return a[1] != a[6] && numbers == tiles;
+         }},
+        // Lessons 22 and 23: numbers only.
+        {22, "lian1", "one triple: a teen number, a single digit, their sum; seven tiles unused",
+         [](const TileRow& t) {
+             return triples(t.answer, '+', [](int a, int b, int) { return a >= 11 && a <= 19 && b <= 9; }) && t.answer.size() == 3 && labelsUnused(t) == 7;
+         }},
+        {22, "tiandi1", "four triples 10 and a single digit make a teen number; 10 four times, 11 unused",
+         [](const TileRow& t) {
+             return t.answer.size() == 12 &&
+                    triples(t.answer, '+', [](int a, int b, int c) { return (a == 10) != (b == 10) && std::max(a, b) == 10 && c >= 11 && c <= 19; }) &&
+                    atMostOnceBut(t.answer, "10", 4) && notInRow(t, {"11"});
+         }},
+        {22, "tiandi4", "two triples: a teen number and a single digit; every label once",
+         [](const TileRow& t) {
+             return t.answer.size() == 6 && triples(t.answer, '+', [](int a, int b, int) { return a >= 11 && a <= 19 && b <= 9; }) && allDifferent(t.answer) &&
+                    labelsUnused(t) == 0;
+         }},
+        {23, "ketang1", "five different labels, none above 6; five tiles unused",
+         [](const TileRow& t) {
+             const Row& a = t.answer;
+             return a.size() == 5 && allDifferent(a) && labelsUnused(t) == 5 &&
+                    std::all_of(a.begin(), a.end(), [](const std::string& v) { return num(v) >= 1 && num(v) <= 6; });
+         }},
+        {23, "tiandi1", "three triples: a teen number less a single digit; 14 twice; 10 and 15 unused",
+         [](const TileRow& t) {
+             return t.answer.size() == 9 && triples(t.answer, '-', [](int a, int b, int) { return a >= 11 && a <= 19 && b <= 9; }) &&
+                    atMostOnceBut(t.answer, "14", 2) && notInRow(t, {"10", "15"});
+         }},
+        {23, "tiandi3", "two difference triples; every label once",
+         [](const TileRow& t) { return t.answer.size() == 6 && triples(t.answer, '-') && allDifferent(t.answer) && labelsUnused(t) == 0; }},
+        {23, "tiandi4", "two difference triples; 4 twice; 10 and 15 unused",
+         [](const TileRow& t) {
+             return t.answer.size() == 6 && triples(t.answer, '-') && atMostOnceBut(t.answer, "4", 2) && notInRow(t, {"10", "15"});
+         }},
+        {23, "tiandi5", "two triples: a teen number less a single digit; every label once",
+         [](const TileRow& t) {
+             return t.answer.size() == 6 && triples(t.answer, '-', [](int a, int b, int) { return a >= 11 && a <= 19 && b <= 9; }) &&
+                    allDifferent(t.answer) && labelsUnused(t) == 0;
+         }},
     };
     return cases;
 }
@@ -212,14 +369,19 @@ TEST(TileTables, RowsFitTheEngine) {
             EXPECT_GT(supply, 0) << label << " is no tile label";
             EXPECT_GE(supply, n) << "stock of " << label;
         }
+        // Symbols of their own: the minus tile's, the classroom page's cards, the tools after the tiles.
         for (const auto& [k, sym] : t.symbols) {
             EXPECT_LT(k, int(t.labels.size()));
-            EXPECT_EQ(sym, "shu1");
-            EXPECT_EQ(t.labels[size_t(k)], "-") << "only the minus tile has its own symbol";
+            if (t.page == "ketang1") EXPECT_EQ(sym, "kjk");
+            else EXPECT_EQ(t.labels[size_t(k)], "-") << "only the minus tile has its own symbol";
         }
-        for (int k = 0; k < int(t.labels.size()); ++k) {
+        for (int k = 0; k < tiles::tileCount(t); ++k) {
             EXPECT_GE(tiles::stockOf(t, k), 1);
-            EXPECT_EQ(tiles::symbolOf(t, k), t.labels[size_t(k)] == "-" ? "shu1" : "shu");
+            std::string want = k >= int(t.labels.size()) ? t.tools[size_t(k) - t.labels.size()]
+                               : t.page == "ketang1"     ? "kjk"
+                               : t.labels[size_t(k)] == "-" ? "shu1"
+                                                         : "shu";
+            EXPECT_EQ(tiles::symbolOf(t, k), want) << "tile " << k;
         }
         if (t.form == tiles::StockForm::PerTile) {
             EXPECT_EQ(t.perTile.size(), t.labels.size());
@@ -257,12 +419,20 @@ TEST(TileTables, StockForms) {
         {14, "lian1", {2, 2, 4, 2, 2}},
         {16, "lian1", {1, 4, 3, 1, 3}},
         {18, "tiandi4", {3, 3}},
+        {6, "lian1", {2, 4, 2, 2, 2}},
+        {8, "lian1", {2, 1, 1, 1, 1, 1, 1, 1}},
+        {21, "tiandi1", {5, 1, 1, 1}},
+        {21, "tiandi5", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 5, 20}},
+        {22, "tiandi1", {1, 1, 1, 1, 4, 1, 1, 1, 1, 1}},
+        {22, "tiandi4", {1, 1, 1, 1, 4, 1}},
+        {23, "tiandi1", {1, 1, 1, 1, 1, 1, 2, 1, 1, 1}},
+        {23, "tiandi4", {2, 1, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         const TileRow* t = tiles::findTilePage(c.lesson, c.page);
         ASSERT_NE(t, nullptr);
         std::vector<int> got;
-        for (int k = 0; k < int(t->labels.size()); ++k) got.push_back(tiles::stockOf(*t, k));
+        for (int k = 0; k < tiles::tileCount(*t); ++k) got.push_back(tiles::stockOf(*t, k));
         EXPECT_EQ(got, c.stocks) << c.lesson << " " << c.page;
     }
     TileRow shared{.labels = {"1", "2", "3"}, .form = tiles::StockForm::SpecialTile, .stock = 1,
@@ -332,6 +502,32 @@ TEST(TileTables, RowsReadRightUnderTheirTasks) {
             EXPECT_EQ(t.judge, tiles::Judge::Sum);
             EXPECT_EQ(t.slots, 5);
             break;
+        case tiles::Task::Ops:
+            ASSERT_EQ(a.size(), 3 * t.ops.size());
+            for (size_t k = 0; k < t.ops.size(); ++k) EXPECT_TRUE(triples(slice(a, 3 * k, 3), t.ops[k])) << "sentence " << k;
+            break;
+        case tiles::Task::Left:
+            ASSERT_EQ(t.given.size(), a.size());
+            for (size_t k = 0; k < a.size(); ++k) EXPECT_GT(t.given[k], 0) << "something goes in picture " << k;
+            break;
+        case tiles::Task::TensOnes:
+            ASSERT_EQ(a.size() % 2, 0u);
+            for (size_t k = 0; k < a.size(); k += 2) EXPECT_TRUE(num(a[k]) >= 1 && num(a[k]) * 10 + num(a[k + 1]) <= 20 && isDigit(a[k + 1]));
+            break;
+        case tiles::Task::Compare: {
+            ASSERT_EQ(t.given.size(), 1u);
+            size_t len = size_t(t.given[0]);
+            ASSERT_EQ(a.size() % len, 0u);
+            for (size_t c = 0; c < a.size(); c += len)
+                for (size_t i = c + 1; i < c + len; i += 2)
+                    EXPECT_TRUE(a[i] == ">" ? num(a[i - 1]) > num(a[i + 1]) : a[i] == "<" && num(a[i - 1]) < num(a[i + 1])) << "slot " << i;
+            break;
+        }
+        case tiles::Task::BoxStick:
+            ASSERT_EQ(a.size(), 3u);
+            EXPECT_EQ(num(a[0]) * 10 + num(a[1]), num(a[2]));
+            EXPECT_EQ(t.tools, (std::vector<std::string>{"hezi", "mianbang"}));
+            break;
         }
     }
 }
@@ -352,6 +548,16 @@ TEST(TileTables, ButtonsAndScales) {
         {16, "tiandi4", {3, 4, 5}, {}, 1}, {17, "lian1", {}, {}, 1.2},     {17, "tiandi1", {2}, {}, 1},
         {17, "tiandi2", {1, 2, 3}, {}, 1}, {17, "tiandi3", {2, 3, 4}, {}, 1}, {18, "tiandi1", {2}, {}, 1},
         {18, "tiandi2", {1, 2, 3}, {}, 1}, {18, "tiandi3", {2, 3, 4}, {}, 0.7}, {18, "tiandi4", {3}, {2}, 1},
+        {6, "tiandi1", {2}, {}, 1},    {6, "tiandi2", {1, 2, 3}, {}, 1},    {6, "lian1", {}, {}, 1.2},
+        {6, "tiandi4", {3}, {2}, 1},   {7, "tiandi1", {2}, {}, 0.7},        {7, "tiandi2", {1, 2, 3}, {}, 1.2},
+        {7, "tiandi3", {2, 3, 4}, {}, 1.2}, {7, "lian1", {}, {}, 1.2},      {7, "tiandi4", {3}, {2}, 1},
+        {8, "tiandi3", {2, 3, 4}, {}, 1}, {8, "tiandi4", {3}, {2}, 1.2},    {8, "lian1", {}, {}, 1},
+        {14, "tiandi1", {2}, {}, 1},   {20, "tiandi1", {2}, {}, 1},         {20, "tiandi2", {1, 2, 3}, {}, 0.6},
+        {20, "tiandi4", {3, 4, 5}, {}, 1}, {20, "lian1", {}, {}, 1},        {21, "tiandi1", {2}, {}, 1},
+        {21, "tiandi3", {2, 3, 4}, {}, 1}, {21, "tiandi5", {4}, {2}, 1},    {21, "lian1", {}, {}, 1},
+        {22, "lian1", {}, {}, 1.2},    {22, "tiandi1", {2}, {}, 1},         {22, "tiandi4", {3}, {2}, 1},
+        {23, "ketang1", {2}, {}, 1.5}, {23, "tiandi1", {2}, {}, 1},         {23, "tiandi3", {2, 3, 4}, {}, 1},
+        {23, "tiandi4", {3, 4, 5}, {}, 0.7}, {23, "tiandi5", {4}, {2}, 1},
     };
     for (const auto& c : cases) {
         const TileRow* t = tiles::findTilePage(c.lesson, c.page);

@@ -22,6 +22,18 @@ enum class Task {
     Mixed,       // groups of five: sign, d, sign, d, d read "given[g] sign d sign d = d"
     Signs,       // slot k is the sign in "given[3k] _ given[3k+1] = given[3k+2]"
     SumToTen,    // the sum page: four addends in the first slots, their total "10" in the last
+    Ops,         // triples a, b, c read "a op b = c", op the triple's entry of `ops`
+    Left,        // slot k: how many are left of answer[k] + given[k] things when given[k] go
+    TensOnes,    // pairs tens digit, ones digit: each a number shown as tens and ones
+    Compare,     // chains of given[0] slots: number, sign, number (, sign, number): count and compare
+    BoxStick,    // tens digit, ones digit, the number: a number shown as boxes of ten and sticks
+};
+
+// A step the page adds to its title button.
+enum class TitleExtra {
+    None,
+    RaiseOnStart,        // the press that starts the narration raises the button above everything
+    ClipAtNarrationEnd,  // a narration that plays to its end sends the clip mc1 on from frame 2
 };
 
 struct StockGroup {
@@ -34,6 +46,8 @@ struct TileRow {
     std::string page;                    // "tiandi2", "lian1", "ketang1"
     std::vector<std::string> labels;     // shuArr: label k is written into a<k>
     std::map<int, std::string> symbols;  // source tiles whose symbol is not `shu`
+    // Tool tiles after the number tiles (a<labels.size()> on): symbols whose clones carry no label.
+    std::vector<std::string> tools;
     int slots = 0;                       // sArrNum
     std::vector<std::string> answer;     // the answer row (empty on the sum page)
     StockForm form = StockForm::Uniform;
@@ -47,12 +61,15 @@ struct TileRow {
     // What the page shows the child: an instruction, read aloud by its narration.
     std::string instruction;
     Task task = Task::Count;
-    std::vector<int> given;  // numbers the page prints beside its slots (Mixed, Signs)
+    std::vector<int> given;  // numbers the page prints beside its slots (Mixed, Signs), or as its task says
+    std::string ops;         // Ops: one sign per triple, '+' or '-'
+    TitleExtra titleExtra = TitleExtra::None;
 };
 
 const std::vector<TileRow>& tilePages();
 const TileRow* findTilePage(int lesson, const std::string& page);
-int stockOf(const TileRow& row, int tile);
+int stockOf(const TileRow& row, int tile);  // for number tiles and tool tiles alike
+int tileCount(const TileRow& row);          // number tiles and tool tiles
 std::string symbolOf(const TileRow& row, int tile);  // "shu" unless the row names another
 
 // The sort-and-count page (lesson 15, tiandi1): six kinds, a target count per box.

@@ -1,8 +1,9 @@
-// The tile page tables of lessons 10 to 18: one row of tile page parameters per page, and the
+// The tile page tables of lessons 10 to 18 (and, from their own files, 6 to 8 and 20 to 23): one row of tile page parameters per page, and the
 // sort-and-count page of lesson 15. The answer values are lesson content; the picture of each page
 // is generated from the same row, so it asks exactly what the answer row answers.
 #include <iostream>
 
+#include "pages/tiles/tables/rows.h"
 #include "pages/tiles/tables/tile_table.h"
 
 namespace tiles {
@@ -52,7 +53,7 @@ std::vector<TileRow> makeRows() {
     rows.push_back({.lesson = 13, .page = "tiandi6", .labels = oneToSeven, .slots = 6,
                     .answer = {"7", "3", "5", "1", "6", "2"}, .stock = 1, .scale = 1,
                     .wired = {5}, .unwired = {4}, .instruction = countText, .task = Task::Count});
-    // Lesson 14: the practice page, exercise pages 4 and 6 of six.
+    // Lesson 14: the practice page, exercise pages 1, 4 and 6 of six.
     rows.push_back({.lesson = 14, .page = "lian1", .labels = {"3", "4", "5", "8", "9"}, .slots = 12,
                     .answer = {"3", "5", "8", "5", "3", "8", "4", "5", "9", "5", "4", "9"},
                     .form = StockForm::PerTile, .perTile = {2, 2, 4, 2, 2}, .scale = 1,
@@ -63,6 +64,9 @@ std::vector<TileRow> makeRows() {
     rows.push_back({.lesson = 14, .page = "tiandi6", .labels = oneToNine, .slots = 6,
                     .answer = {"3", "3", "6", "6", "1", "7"}, .stock = 2, .scale = 1,
                     .wired = {5}, .unwired = {3, 4}, .instruction = addText, .task = Task::Add});
+    rows.push_back({.lesson = 14, .page = "tiandi1", .labels = oneToEight, .slots = 6,
+                    .answer = {"3", "4", "7", "5", "2", "7"}, .stock = 2, .scale = 1, .wired = {2},
+                    .instruction = addText, .task = Task::Add});
     // Lesson 15: exercise page 4 of five (page 1 is the sort-and-count page).
     rows.push_back({.lesson = 15, .page = "tiandi4", .labels = oneToNine, .slots = 6,
                     .answer = {"2", "6", "8", "4", "5", "9"}, .stock = 1, .scale = 1,
@@ -128,6 +132,8 @@ std::vector<TileRow> makeRows() {
                     .slots = 3, .answer = {"+", "+", "+"}, .stock = 3, .scale = 1, .wired = {3},
                     .unwired = {2}, .instruction = "填上 + 或 -，让算式对起来。",
                     .task = Task::Signs, .given = {3, 4, 7, 2, 6, 8, 5, 1, 6}});
+    addRowsOfLessons6to8(rows);
+    addRowsOfLessons20to23(rows);
     return rows;
 }
 
@@ -144,8 +150,10 @@ const TileRow* findTilePage(int lesson, const std::string& page) {
     return nullptr;
 }
 
+int tileCount(const TileRow& row) { return int(row.labels.size() + row.tools.size()); }
+
 int stockOf(const TileRow& row, int tile) {
-    if (tile < 0 || tile >= int(row.labels.size())) {
+    if (tile < 0 || tile >= tileCount(row)) {
         std::cerr << "tile table: lesson " << row.lesson << " " << row.page << " has no tile " << tile
                   << "\n";
         return 0;
@@ -168,6 +176,8 @@ int stockOf(const TileRow& row, int tile) {
 }
 
 std::string symbolOf(const TileRow& row, int tile) {
+    int tool = tile - int(row.labels.size());
+    if (tool >= 0 && tool < int(row.tools.size())) return row.tools[size_t(tool)];
     auto it = row.symbols.find(tile);
     return it == row.symbols.end() ? "shu" : it->second;
 }
