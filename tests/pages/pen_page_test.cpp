@@ -205,6 +205,10 @@ TEST(PenHeldFromSetUp, DrawsFromTheMomentThePageOpens) {
     auto root = d.currentScreen()->root();
     EXPECT_GT(root->indexOf(pen.get()), root->indexOf(page->canvas()->huabu.get())) << "the pen lies above the canvas";
     EXPECT_FALSE(pen->takesPointer());
+    // This page's press, move and release handlers are downF, moveF and upF.
+    for (auto [type, name] : {std::pair{rt::EventType::Press, "downF"}, std::pair{rt::EventType::Move, "moveF"},
+                              std::pair{rt::EventType::Release, "upF"}})
+        EXPECT_TRUE(root->hasListener(type, page->key(name))) << name;
     rt::Rect area = d.node("huabu_mask")->bounds();
     rt::Point a{area.x + 200, area.y + 100}, b{area.x + 600, area.y + 100};
     stroke(d, a, b);

@@ -43,6 +43,9 @@ void PenPage::setup() {
     hc.form = HeldForm::HeldFromSetup;
     hc.name = "penmc";
     hc.tray = "";
+    cc.downHandler = "downF";
+    cc.moveHandler = "moveF";
+    cc.upHandler = "upF";
     canvas_ = std::make_unique<PenCanvas>(*this, std::move(cc));
     held_ = std::make_unique<HeldTool>(*this, std::move(hc));
     canvas_->setup();
