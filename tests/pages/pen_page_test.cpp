@@ -120,6 +120,42 @@ TEST_F(TwoPenPage, NothingShowsOutsideTheDrawingArea) {
     EXPECT_FALSE(px.is(area.right() + 30, undo.y, kRed)) << "masked outside it";
 }
 
+TEST_F(TwoPenPage, AStrokeThatLeavesTheAreaOverTheBackgroundAndComesBackDrawsNoShortcut) {
+    clickTick(d, "pen0");
+    // Out over the page's background left of the area, along outside it, and back in higher up.
+    rt::Point a = in(0.08, 0.75), b = in(0.08, 0.25);
+    rt::Point outA{area.x - 30, a.y}, outB{area.x - 30, b.y};
+    ASSERT_TRUE(d.node("bg")->bounds().contains(outA)) << "the page's background lies left of the area";
+    d.pressAt(a.x, a.y);
+    for (rt::Point p : {outA, outB, b}) {
+        d.move(p.x, p.y);
+        d.tickOnce();
+    }
+    d.releaseAt(b.x, b.y);
+    d.tickOnce();
+    Pixels px(d.stage());
+    EXPECT_TRUE(px.is(area.x + 10, a.y, kRed)) << "the way out shows inside the area";
+    EXPECT_TRUE(px.is(area.x + 10, b.y, kRed)) << "the way back in shows";
+    EXPECT_FALSE(px.is(a.x, (a.y + b.y) / 2, kRed)) << "nothing where the pen went outside the area";
+}
+
+TEST_F(TwoPenPage, AReleaseOverTheBackgroundEndsTheStroke) {
+    clickTick(d, "pen0");
+    rt::Point a = in(0.3, 0.5), out{area.x - 30, a.y};
+    d.pressAt(a.x, a.y);
+    d.move(out.x, out.y);
+    d.tickOnce();
+    d.releaseAt(out.x, out.y);
+    d.tickOnce();
+    EXPECT_FALSE(page->canvas()->isDown);
+    // The pen comes back over the area with the button up: nothing is drawn.
+    rt::Point back = in(0.3, 0.2);
+    d.move(back.x, back.y);
+    d.tickOnce();
+    Pixels px(d.stage());
+    EXPECT_FALSE(px.is(back.x, in(0.3, 0.35).y, kRed));
+}
+
 TEST_F(TwoPenPage, UndoAndClearAllRemoveStrokesNewestFirst) {
     clickTick(d, "pen0");
     rt::Point rows[3] = {in(0.5, 0.1), in(0.5, 0.5), in(0.5, 0.9)};

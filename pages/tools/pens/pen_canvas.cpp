@@ -35,6 +35,24 @@ void PenCanvas::setup() {
     root.on(rt::EventType::Move, page_.key(cfg_.moveHandler.c_str()),
             [this](rt::PointerEvent& e) { PmoveF({e.stageX, e.stageY}); });
     root.on(rt::EventType::Release, page_.key(cfg_.upHandler.c_str()), [this](rt::PointerEvent&) { PupF(); });
+    // Over the page's artwork that takes no pointer input (its background, its pictures) an event
+    // has no target and never reaches the page: hear those on the stage, where the page shows.
+    auto overBareArtwork = [this](const rt::PointerEvent& e) {
+        return !e.target && page_.self()->onStage() && page_.self()->bounds().contains({e.stageX, e.stageY});
+    };
+    rt::Stage& stage = page_.stage();
+    stage.onStagePointer(rt::EventType::Press, &page_.screen(), page_.key(cfg_.downHandler.c_str()),
+                         [this, overBareArtwork](rt::PointerEvent& e) {
+                             if (overBareArtwork(e)) PdownF({e.stageX, e.stageY});
+                         });
+    stage.onStagePointer(rt::EventType::Move, &page_.screen(), page_.key(cfg_.moveHandler.c_str()),
+                         [this, overBareArtwork](rt::PointerEvent& e) {
+                             if (overBareArtwork(e)) PmoveF({e.stageX, e.stageY});
+                         });
+    stage.onStagePointer(rt::EventType::Release, &page_.screen(), page_.key(cfg_.upHandler.c_str()),
+                         [this, overBareArtwork](rt::PointerEvent& e) {
+                             if (overBareArtwork(e)) PupF();
+                         });
     shell::wireClick(page_, cfg_.undoButton, "clearF", [this] { clearF(); });
     shell::wireClick(page_, cfg_.clearButton, "allClearF", [this] { allClearF(); });
 }

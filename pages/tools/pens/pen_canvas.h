@@ -3,8 +3,10 @@
 // area `huabu_mask`. A press inside the area's bounding box starts a new stroke (`bihua`), every
 // move while the button is down draws one segment into it, the release ends it; `clear_btn` removes
 // the newest stroke and `allClear_btn` every stroke. Press, move and release are heard on the page
-// itself, after the pressed control's own handler. The canvas takes no pointer input, so strokes
-// never keep a press from the control beneath them.
+// itself, after the pressed control's own handler, and over the page's artwork that takes no pointer
+// input (its background), so a stroke that leaves the area and comes back stays whole and a release
+// anywhere on the page ends it. The canvas takes no pointer input, so strokes never keep a press
+// from the control beneath them.
 //
 // A page (or a tile page beside its tile engine) owns one and configures it:
 //   tools::PenCanvasConfig c;
