@@ -498,6 +498,17 @@ void oneDiePage(TapScreen& p, const tools::DiceRow& row) {
     // The start box with the tokens, then twelve squares round the board.
     p.deco(k::board(s, "start_box", 220, 300, "#ffe3b3"), 520, 560);
     p.deco(k::text(s, "start_txt", "起点", 36, c::navy, true, 200), 520, 450);
+    const int hours[12] = {3, 7, 12, 5, 9, 1, 6, 10, 2, 8, 4, 11};
+    Shape square = k::panel(180, 200, "#ffffff", 24, "#c9d6ea");
+    std::string squareSym = s.shape("board_square", square);
+    for (int i = 0; i < 12; ++i) {
+        int col = i < 6 ? i : 11 - i;
+        double x = 760 + col * 200.0, y = i < 6 ? 400 : 720;
+        p.deco(squareSym, x, y);
+        p.deco(hourClock(s, hours[i]), x, y - 14);
+        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 26, "#868e96", true, 60), x - 66, y - 76);
+    }
+    // The tokens last, so that they pass over the squares.
     const std::vector<std::string> tokenColours = {"#f03e3e", "#1c8ef0", "#37b24d", "#ffc21a"};
     for (int i = 0; i < row.tokens; ++i) {
         Shape pawn;
@@ -510,16 +521,6 @@ void oneDiePage(TapScreen& p, const tools::DiceRow& row) {
         Timeline t(1);
         t.add(s.shape("token_art_" + std::to_string(i), pawn));
         p.put(s.clip("token_" + std::to_string(i), t), "a" + std::to_string(i + 1), 470 + (i % 2) * 100.0, 530 + (i / 2) * 110.0);
-    }
-    const int hours[12] = {3, 7, 12, 5, 9, 1, 6, 10, 2, 8, 4, 11};
-    Shape square = k::panel(180, 200, "#ffffff", 24, "#c9d6ea");
-    std::string squareSym = s.shape("board_square", square);
-    for (int i = 0; i < 12; ++i) {
-        int col = i < 6 ? i : 11 - i;
-        double x = 760 + col * 200.0, y = i < 6 ? 400 : 720;
-        p.deco(squareSym, x, y);
-        p.deco(hourClock(s, hours[i]), x, y - 14);
-        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 26, "#868e96", true, 60), x - 66, y - 76);
     }
 }
 
