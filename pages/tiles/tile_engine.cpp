@@ -228,8 +228,10 @@ std::string TileEngine::stockFault() const {
 void TileEngine::restartF() {
     for (auto& t : tiles_)
         if (t) t->setVisible(true);
-    for (auto& row : rows)
+    for (auto& row : rows) {
         for (auto& slot : row.slots) setTxt(slot, emptyMark);
+        for (auto& rec : row.records) rec = {};  // the clones go: no record may name one
+    }
     if (toyBox) toyBox->removeAllChildren();
     for (auto& list : newToyArr) list.clear();
 }

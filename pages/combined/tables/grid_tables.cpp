@@ -1,2 +1,101 @@
-// The page tables of the grid pages.
-namespace combined {}
+#include "pages/combined/tables/grid_table.h"
+
+namespace combined {
+
+int slotsOf(Rule r) {
+    switch (r) {
+    case Rule::R3: return 3;
+    case Rule::R5: return 5;
+    case Rule::R2:
+    case Rule::R2chu: return 2;
+    }
+    return 2;
+}
+
+std::vector<std::string> rowPrefixes(int rows) {
+    std::vector<std::string> out;
+    for (int r = 0; r < rows && r < 26; ++r) out.push_back(std::string("s") + char('a' + r));
+    return out;
+}
+
+int stockOf(const GridRow& row, int tile) {
+    auto it = row.stocks.find(tile);
+    return it == row.stocks.end() ? row.stock : it->second;
+}
+
+namespace {
+
+std::vector<std::string> digits(int from, int to) {
+    std::vector<std::string> out;
+    for (int d = from; d <= to; ++d) out.push_back(std::to_string(d));
+    return out;
+}
+
+}  // namespace
+
+const std::vector<GridRow>& gridPages() {
+    static const std::vector<GridRow> rows = [] {
+        std::vector<GridRow> v;
+        {
+            GridRow r;  // splits of 5 beside five counters
+            r.lesson = 5, r.page = "tiandi1", r.labels = digits(1, 4), r.stock = 2, r.rows = 4, r.rule = Rule::R2;
+            r.daArr = {5, 5, 5, 5}, r.wired = {2}, r.tool = Tool::Counters, r.counters = 5;
+            r.instruction = "5可以分成几和几？用圆片摆一摆，再把数字卡拖到方框里。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // a different whole in each row, pictures to colour freely
+            r.lesson = 5, r.page = "tiandi2", r.labels = digits(1, 4), r.stock = 5, r.rows = 4, r.rule = Rule::R2;
+            r.daArr = {2, 3, 4, 5}, r.wired = {1, 2, 3}, r.tool = Tool::ColourPens, r.huaNum = 13;
+            r.instruction = "每个数可以分成几和几？把数字卡拖到方框里，还可以给气球涂上颜色。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // sort the things, then split 5 with the given part in each row
+            r.lesson = 5, r.page = "tiandi3", r.labels = digits(1, 4), r.stock = 2, r.rows = 4, r.rule = Rule::R2chu;
+            r.daArr = {5, 5, 5, 5}, r.chuArr = {1, 2, 3, 4}, r.wired = {2, 3, 4}, r.tool = Tool::SortBoxes;
+            r.boxDaArr = {2, 3, 4, 1};
+            r.instruction = "把东西放进同样的篮子里，每个篮子放的个数和篮子上的数一样多；再把5分一分。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // 6 is split four ways: 6 = a + b
+            r.lesson = 13, r.page = "tiandi2", r.labels = digits(1, 6), r.stock = 2, r.stocks = {{5, 4}}, r.rows = 4;
+            r.rule = Rule::R3, r.daArr = {6, 6, 6, 6}, r.wired = {1, 2, 3}, r.tool = Tool::Pen;
+            r.instruction = "6可以分成几和几？可以用笔画一画，再把数字卡拖到方框里。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // five ways to make 7
+            r.lesson = 13, r.page = "tiandi3", r.labels = digits(1, 7), r.stock = 2, r.stocks = {{5, 4}}, r.rows = 5;
+            r.rule = Rule::R2, r.daArr = {7, 7, 7, 7, 7}, r.wired = {2, 3, 4}, r.tool = Tool::Pen;
+            r.instruction = "几和几合起来是7？可以用笔画一画，再把数字卡拖到方框里。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // 8 = a + b = b + a, four rows, eight counters
+            r.lesson = 14, r.page = "tiandi2", r.labels = digits(1, 8), r.stock = 2, r.stocks = {{3, 4}, {7, 4}};
+            r.rows = 4, r.rule = Rule::R5, r.daArr = {8, 8, 8, 8}, r.wired = {1, 2, 3}, r.tool = Tool::Counters;
+            r.counters = 8;
+            r.instruction = "用圆片摆一摆，8可以分成几和几？每行写出两道加法算式。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // 9 = a + b = b + a, three rows
+            r.lesson = 14, r.page = "tiandi3", r.labels = digits(1, 9), r.stock = 2, r.stocks = {{8, 3}}, r.rows = 3;
+            r.rule = Rule::R5, r.daArr = {9, 9, 9}, r.wired = {2, 3, 4}, r.tool = Tool::Pen;
+            r.instruction = "9可以分成几和几？可以用笔画一画，每行写出两道加法算式。";
+            v.push_back(r);
+        }
+        return v;
+    }();
+    return rows;
+}
+
+const GridRow* findGridPage(int lesson, const std::string& page) {
+    for (const GridRow& r : gridPages())
+        if (r.lesson == lesson && r.page == page) return &r;
+    return nullptr;
+}
+
+}  // namespace combined

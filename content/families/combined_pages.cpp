@@ -1,0 +1,279 @@
+// The grid pages (menu/lession<N>/tiandi<M>): number tiles dropped onto hidden rows of slots, each
+// row drawn as its sum with a dashed box under every slot, beside the row's second tool: the red
+// pick-up pen on a sheet of paper, free counters on a mat, balloons to colour, or things to sort
+// into baskets. Every page is drawn from its row of the grid table, so the sums it shows are the
+// sums its judge asks for.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content/gen/generator.h"
+#include "content/gen/kit.h"
+#include "content/gen/kit_lesson_page.h"
+#include "content/gen/kit_page_batch.h"
+#include "content/gen/kit_pens.h"
+#include "pages/combined/tables/grid_table.h"
+
+namespace {
+
+using namespace gen;
+namespace k = gen::kit;
+namespace c = gen::kit::colour;
+namespace f = gen::kit::frame;
+namespace kp = gen::kit::pens;
+using combined::GridRow;
+using combined::Rule;
+using combined::Tool;
+
+std::string where(const GridRow& row) { return "lesson " + std::to_string(row.lesson) + " " + row.page; }
+
+constexpr double kTop = 250;          // below the instruction line
+constexpr double kBottom = 876;       // the tile tray's lower edge
+constexpr double kSignW = 56, kGap = 10, kNumW = 84;
+constexpr double kRowStep = 140;
+
+// One term of a row's sum: a slot (its index), a sign or a printed number.
+struct Term {
+    enum Kind { Slot, Sign, Number } kind;
+    int value = 0;
+    std::string sign;
+};
+double widthOf(const Term& t) { return t.kind == Term::Slot ? k::kTile : t.kind == Term::Sign ? kSignW : kNumW; }
+
+// How a row reads: the slots in index order inside the sum the rule tests.
+std::vector<Term> termsOf(const GridRow& row, int r) {
+    int target = row.daArr.at(size_t(r));
+    auto slot = [](int i) { return Term{Term::Slot, i, ""}; };
+    auto sign = [](const char* s) { return Term{Term::Sign, 0, s}; };
+    Term total{Term::Number, target, ""};
+    switch (row.rule) {
+    case Rule::R2: return {slot(0), sign("+"), slot(1), sign("="), total};
+    case Rule::R2chu: return {total, sign("="), slot(0), sign("+"), slot(1)};
+    case Rule::R3: return {slot(0), sign("="), slot(1), sign("+"), slot(2)};
+    case Rule::R5: return {slot(0), sign("="), slot(1), sign("+"), slot(2), sign("="), slot(3), sign("+"), slot(4)};
+    }
+    return {};
+}
+double rowWidth(const std::vector<Term>& terms) {
+    double w = 0;
+    for (const auto& t : terms) w += widthOf(t);
+    return w + kGap * double(terms.size() - 1);
+}
+
+class Page {
+public:
+    Page(Generator& gen, const GridRow& r)
+        : g(gen), row(r), s("menu/lession" + std::to_string(r.lesson) + "/" + r.page), m(s.main()),
+          accent(c::accents[size_t(r.lesson % 6)]) {}
+    Generator& g;
+    const GridRow& row;
+    Screen s;
+    Timeline& m;
+    std::string accent;
+    double toolRight = 0;   // the tool area: x kMargin..toolRight, y kTop..toolBottom
+    double toolBottom = 0;
+
+    Layer& deco(const std::string& sym, double x, double y) { return m.add(sym).noMouse().at(x, y); }
+    Layer& put(const std::string& sym, const std::string& name, double x, double y) { return m.add(sym).name(name).at(x, y); }
+    double toolLeft() const { return f::contentLeft + 8; }
+    double toolCX() const { return (toolLeft() + toolRight) / 2; }
+    double toolW() const { return toolRight - toolLeft(); }
+    double toolH() const { return toolBottom - kTop; }
+};
+
+// The grid panel on the right: each row as its sum, the rows in one column or, when they do not
+// fit its height, in two. Returns the panel's left edge.
+double gridPanel(Page& p) {
+    const GridRow& row = p.row;
+    if (int(row.daArr.size()) != row.rows) throw std::runtime_error(where(row) + ": the grid needs one target per row");
+    if (row.rule == Rule::R2chu && int(row.chuArr.size()) != row.rows)
+        throw std::runtime_error(where(row) + ": the grid needs one given number per row");
+    double w = rowWidth(termsOf(row, 0)) + (row.rule == Rule::R2chu ? 150 : 0);
+    const double panelTop = kTop, panelBottom = 836;
+    int perCol = std::min(row.rows, int((panelBottom - panelTop - 20) / kRowStep));
+    int cols = (row.rows + perCol - 1) / perCol;
+    perCol = (row.rows + cols - 1) / cols;  // the columns as even as the rows allow
+    double panelW = cols * w + (cols + 1) * 36;
+    double right = f::contentRight - 8, left = right - panelW;
+    double h = panelBottom - panelTop;
+    p.deco(k::board(p.s, "grid_board", panelW, h, c::pastels[size_t(row.lesson) % c::pastels.size()]), (left + right) / 2,
+           panelTop + h / 2);
+    for (int r = 0; r < row.rows; ++r) {
+        int col = r / perCol, inCol = std::min(perCol, row.rows - col * perCol);
+        double y = panelTop + h / 2 + (r % perCol - (inCol - 1) / 2.0) * kRowStep;
+        double x = left + 36 + col * (w + 36);
+        std::string prefix = combined::rowPrefixes(row.rows)[size_t(r)];
+        for (const Term& t : termsOf(row, r)) {
+            double cx = x + widthOf(t) / 2;
+            switch (t.kind) {
+            case Term::Slot:
+                p.deco("slot_face", cx, y);
+                p.m.add("shu").name(prefix + std::to_string(t.value)).at(cx, y).frame(2);
+                break;
+            case Term::Sign: p.deco(k::sign(p.s, t.sign), cx, y); break;
+            case Term::Number:
+                p.deco(k::text(p.s, "num_" + std::to_string(t.value), std::to_string(t.value), 72, c::navy, true, 130), cx, y);
+                break;
+            }
+            x += widthOf(t) + kGap;
+        }
+        if (row.rule == Rule::R2chu) {
+            std::string given = std::to_string(row.chuArr[size_t(r)]);
+            p.deco(k::text(p.s, "given_" + given, "有" + given, 40, "#e8590c", true, 130), x + 60, y);
+        }
+    }
+    return left;
+}
+
+// The source tiles in a tray at the bottom left: one row, or two when there are many.
+void tileTray(Page& p, double right) {
+    int n = int(p.row.labels.size());
+    int rows = n > 6 ? 2 : 1, perRow = (n + rows - 1) / rows;
+    const double step = 128;
+    double panelH = rows * 136.0 + 16, panelW = perRow * step + 40;
+    double top = kBottom - panelH, cx = (f::contentLeft + right) / 2;
+    if (panelW > right - f::contentLeft) throw std::runtime_error(where(p.row) + ": the tiles do not fit their tray");
+    p.deco(k::board(p.s, "tray", panelW, panelH, "#ffffff", k::lighter(p.accent, 0.5)), cx, top + panelH / 2);
+    for (int i = 0; i < n; ++i) {
+        int r = i / perRow, col = i % perRow;
+        int inRow = std::min(perRow, n - r * perRow);
+        k::placeTile(p.m, "a" + std::to_string(i), cx + (col - (inRow - 1) / 2.0) * step, top + 8 + 68 + r * 136.0);
+    }
+    p.toolBottom = top - 16;
+}
+
+// ---- the second tools ----------------------------------------------------------------------
+
+const std::vector<std::string> kThings = {"🍎", "🍓", "🐥", "🌸", "🍐", "🐟", "⭐", "🍊", "🐞"};
+
+// Paper with the number's things to split, the drawing area over it, the red pen in its tray and
+// undo and clear-all beside the tray, outside the drawing area.
+void penTool(Page& p) {
+    double trayW = 190, paperW = p.toolW() - trayW - 24, paperH = p.toolH();
+    double paperX = p.toolLeft() + paperW / 2, paperY = kTop + paperH / 2;
+    p.deco(kp::paper(p.s, paperW, paperH), paperX, paperY);
+    int whole = p.row.daArr.front();
+    const std::string& thing = kThings[size_t(p.row.lesson + p.row.rows) % kThings.size()];
+    double size = std::min(80.0, (paperH - 60) / 2 / 1.15);
+    p.deco(k::pictureGroup(p.s, thing, whole, size, (whole + 1) / 2), paperX, paperY);
+    p.put(kp::drawArea(p.s, "draw_area", paperW, paperH, false), "huabu_mask", paperX, paperY);
+    double trayX = p.toolRight - trayW / 2, trayH = std::min(240.0, paperH - 120);
+    p.put(kp::tray(p.s, "tray_pen", trayW, trayH, "笔盒"), "kuang", trayX, kTop + trayH / 2);
+    p.put(kp::pencil(p.s, "pencil_red", "#f03e3e"), "penmc", trayX - 50, kTop + trayH / 2 + 50);
+    double by = p.toolBottom - 50;
+    p.put(k::labelButton(p.s, "btn_undo", 48, c::orange, "撤销", 30), "clear_btn", trayX - 46, by);
+    p.put(k::labelButton(p.s, "btn_clear", 48, c::coral, "全清", 30), "allClear_btn", trayX + 48, by);
+}
+
+// A round counter the child drags anywhere.
+std::string counter(Screen& s) {
+    if (s.has("counter")) return "counter";
+    Shape d;
+    d.circle(0, 5, 48).fill("#1d3a6b22");
+    d.circle(0, 0, 48).fill(Paint::linear(0, -48, 0, 48, {{0, "#ffd43b"}, {1, "#f59f00"}})).stroke("#e67700", 5);
+    Timeline t(1);
+    t.add(s.shape("counter_art", d));
+    return s.clip("counter", t);
+}
+
+void counterTool(Page& p) {
+    int n = p.row.counters;
+    p.deco(k::board(p.s, "mat", p.toolW(), p.toolH(), "#fff9db", "#f59f00"), p.toolCX(), kTop + p.toolH() / 2);
+    p.deco(k::text(p.s, "mat_cap", "摆一摆", 36, c::ink, true, 200), p.toolCX(), kTop + 40);
+    double step = std::min(110.0, (p.toolW() - 40) / n);
+    for (int i = 0; i < n; ++i)
+        p.put(counter(p.s), "b" + std::to_string(i), p.toolCX() + (i - (n - 1) / 2.0) * step, kTop + 120);
+}
+
+void colourTool(Page& p) {
+    int n = p.row.huaNum, perRow = (n + 1) / 2;
+    double trayH = 140, areaH = p.toolH() - trayH - 16;
+    double step = std::min(118.0, p.toolW() / perRow);
+    double size = std::min(step / 0.8 - 8, (areaH / 2 - 10) / 1.25);
+    std::string balloon = kp::colourItem(p.s, "balloon", kp::Outline::Balloon, size, kp::penColours(), {});
+    for (int i = 0; i < n; ++i) {
+        int r = i / perRow, col = i % perRow, inRow = std::min(perRow, n - r * perRow);
+        p.put(balloon, "hua" + std::to_string(i), p.toolCX() + (col - (inRow - 1) / 2.0) * step,
+              kTop + areaH / 4 + r * areaH / 2);
+    }
+    double trayW = 560, trayY = p.toolBottom - trayH / 2;
+    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", p.toolCX(), trayY);
+    for (int k = 0; k < 4; ++k)
+        p.put(kp::colourPen(p.s), "pen" + std::to_string(k), p.toolCX() - 230 + k * 120, trayY + 40).frame(k + 2);
+}
+
+const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🌸"};
+
+std::string sortThing(Screen& s, int kind) {
+    std::string name = "thing" + std::to_string(kind);
+    if (s.has(name)) return name;
+    Shape plate;
+    plate.circle(0, 0, 46).fill(c::pastels[size_t(kind) % c::pastels.size()]).stroke("#ffffff", 4);
+    Timeline t(1);
+    t.add(s.shape(name + "_plate", plate));
+    t.add(k::emoji(s, kSortKinds[size_t(kind)], 60));
+    return s.clip(name, t);
+}
+
+std::string basket(Screen& s, int kind, double w, double h) {
+    std::string name = "basket" + std::to_string(kind);
+    if (s.has(name)) return name;
+    const std::string& col = c::accents[size_t(kind + 1) % c::accents.size()];
+    Shape b = k::panel(w, h, k::lighter(col, 0.7), 30, k::darker(col, 0.1));
+    Timeline t(1);
+    t.add(s.shape(name + "_art", b));
+    return s.clip(name, t);
+}
+
+void sortTool(Page& p) {
+    const auto& want = p.row.boxDaArr;
+    if (int(want.size()) != combined::kSortBoxes) throw std::runtime_error(where(p.row) + ": the sorting page needs four box counts");
+    // The things, mixed, in two rows along the top; none touches a basket.
+    const int order[combined::kSortObjects] = {1, 6, 11, 16, 2, 12, 7, 17, 3, 8, 13, 18, 4, 14, 9, 19, 5, 10, 15, 20};
+    double step = std::min(100.0, p.toolW() / 10);
+    for (int i = 0; i < combined::kSortObjects; ++i) {
+        int obj = order[i], kind = combined::boxOfObject(obj) - 1;
+        p.put(sortThing(p.s, kind), "b" + std::to_string(obj), p.toolCX() + (i % 10 - 4.5) * step, kTop + 48 + (i / 10) * 100);
+    }
+    double boxTop = kTop + 48 + 100 + 46 + 24, boxH = p.toolBottom - boxTop, boxW = std::min(260.0, p.toolW() / 4 - 20);
+    for (int b = 0; b < combined::kSortBoxes; ++b) {
+        if (want[size_t(b)] < 1 || want[size_t(b)] > 5) throw std::runtime_error(where(p.row) + ": a basket can ask for 1 to 5 things");
+        double x = p.toolCX() + (b - 1.5) * (p.toolW() / 4);
+        p.put(basket(p.s, b, boxW, boxH), "box" + std::to_string(b + 1), x, boxTop + boxH / 2);
+        p.deco(k::emoji(p.s, kSortKinds[size_t(b)], 52), x - 36, boxTop + boxH - 44);
+        p.deco(k::text(p.s, "want_" + std::to_string(want[size_t(b)]), std::to_string(want[size_t(b)]) + "个", 44, c::navy, true, 120),
+               x + 34, boxTop + boxH - 44);
+    }
+}
+
+void gridPage(Generator& g, const GridRow& row) {
+    Page p(g, row);
+    p.s.behaviour("GridPage");
+    k::pageBackground(p.s);
+    k::tileSymbols(p.s);
+    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 204);
+    double left = gridPanel(p);
+    p.toolRight = left - 24;
+    tileTray(p, p.toolRight);
+    switch (row.tool) {
+    case Tool::Pen: penTool(p); break;
+    case Tool::Counters: counterTool(p); break;
+    case Tool::ColourPens: colourTool(p); break;
+    case Tool::SortBoxes: sortTool(p); break;
+    }
+    k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent,
+                            .named = std::set<int>(row.wired.begin(), row.wired.end()), .instruction = row.instruction});
+    g.write(p.s);
+}
+
+void addScreens(Generator& g) {
+    k::PageBatch batch;
+    for (const GridRow& row : combined::gridPages()) batch.attempt([&] { gridPage(g, row); });
+    batch.finish();
+}
+
+}  // namespace
+
+CONTENT_FAMILY(combined_pages, addScreens);

@@ -1,0 +1,140 @@
+#include "pages/combined/grid/grid_page.h"
+
+#include "pages/tools/pens/page_rows.h"
+#include "runtime/stage.h"
+
+namespace combined {
+
+namespace {
+
+tiles::EngineConfig engineConfigOf(const GridRow& row) {
+    tiles::EngineConfig c;
+    c.labels = row.labels;
+    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), 1, true});
+    c.rowPrefixes = rowPrefixes(row.rows);
+    c.slots = slotsOf(row.rule);
+    return c;
+}
+
+}  // namespace
+
+void GridPage::setup() {
+    auto where = tools::pageWhere(*this, "grid page", [](int l, const std::string& p) { return findGridPage(l, p); });
+    if (!where) return;
+    row_ = findGridPage(where->lesson, where->page);
+
+    shell::FrameOptions fo;
+    fo.kind = where->kind;
+    fo.pageButtons = row_->wired;
+    fo.restart = shell::RestartForm::Local;
+    fo.answer = shell::AnswerForm::Judged;
+    fo.onRestart = [this] { restartF(); };
+    fo.onJudge = [this] { panduan(); };
+    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
+    frame_->setup();
+
+    setupTool();  // below the clone layer: clones pass over the tool
+
+    engine_ = std::make_unique<tiles::TileEngine>(*this, engineConfigOf(*row_));
+    engine_->setup();
+    grid_ = std::make_unique<SlotGrid>(*this, *engine_, row_->rule, row_->daArr, row_->chuArr);
+    grid_->setup();
+
+    shell::FeedbackOptions fb;
+    fb.unlock = [this] { frame_->unlockAnswer(); };
+    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
+    feedback_->setup();
+}
+
+void GridPage::setupTool() {
+    switch (row_->tool) {
+    case Tool::Pen: {
+        // One red pen: raised once, just above the canvas, picked up where it lies.
+        tools::PenCanvasConfig cc;
+        cc.width = row_->width;
+        cc.colour = [] { return 0xFF0000u; };
+        cc.drawing = [this] { return pen_ && pen_->isPen; };
+        canvas_ = std::make_unique<tools::PenCanvas>(*this, std::move(cc));
+        tools::HeldToolConfig hc;
+        hc.form = tools::HeldForm::OneTool;
+        hc.name = "penmc";
+        hc.tray = "kuang";
+        hc.raiseAtPickUp = false;
+        pen_ = std::make_unique<tools::HeldTool>(*this, std::move(hc));
+        canvas_->setup();
+        pen_->setup();
+        pen_->raise();
+        break;
+    }
+    case Tool::ColourPens: {
+        tools::ColourPensConfig cc;
+        cc.huaNum = row_->huaNum;  // free colouring: no colour answer
+        colours_ = std::make_unique<tools::ColourPens>(*this, std::move(cc));
+        colours_->setup();
+        break;
+    }
+    case Tool::Counters:
+        counters_ = std::make_unique<tools::drag::DragItems>(*this, "bdownF", "bupF");
+        counters_->setup("b", 0, row_->counters);
+        break;
+    case Tool::SortBoxes:
+        counters_ = std::make_unique<tools::drag::DragItems>(*this, "bdownF", "bupF");
+        counters_->setup("b", 1, kSortObjects);
+        // A pressed thing rises to the top of the page, above the clones and any feedback.
+        counters_->onPress = [this](const tools::drag::Item& it) {
+            if (it.node) self()->raiseToTop(it.node);
+        };
+        boxes_ = tools::drag::findRow(*this, "box", 1, kSortBoxes, "sorting box");
+        if (int(row_->boxDaArr.size()) != kSortBoxes)
+            trace(screen().path() + ": " + std::to_string(row_->boxDaArr.size()) + " box counts for " +
+                  std::to_string(kSortBoxes) + " boxes; the boxes are judged wrong");
+        break;
+    }
+}
+
+std::vector<int> GridPage::boxCounts() const {
+    std::vector<int> counts(size_t(kSortBoxes), 0);
+    if (!counters_ || int(boxes_.size()) != kSortBoxes) return counts;
+    for (const auto& it : counters_->items()) {
+        int box = boxOfObject(it.number);
+        if (box < 1 || box > kSortBoxes || !it.node || !boxes_[size_t(box - 1)]) continue;
+        if (it.node->hitBoxes(*boxes_[size_t(box - 1)])) ++counts[size_t(box - 1)];
+    }
+    return counts;
+}
+
+bool GridPage::boxesRight() {
+    if (int(row_->boxDaArr.size()) != kSortBoxes || int(boxes_.size()) != kSortBoxes) return false;
+    auto counts = boxCounts();
+    for (int k = 0; k < kSortBoxes; ++k)
+        if (counts[size_t(k)] == 0 || counts[size_t(k)] != row_->boxDaArr[size_t(k)]) return false;
+    return true;
+}
+
+void GridPage::panduan() {
+    if (!engine_) return;
+    frame_->lockAnswer();
+    bool right = (row_->tool != Tool::SortBoxes || boxesRight()) && grid_->if_duiFun();
+    if (right) feedback_->duiFun();
+    else feedback_->cuoFun();
+}
+
+void GridPage::restartF() {
+    if (!engine_) return;
+    switch (row_->tool) {
+    case Tool::Pen: canvas_->allClearF(); break;  // the pen stays where it is, in hand or home
+    case Tool::ColourPens: colours_->reset(); break;
+    case Tool::Counters:
+    case Tool::SortBoxes: counters_->sendHome(); break;
+    }
+    engine_->restartF();
+}
+
+std::string GridPage::selfCheck() const {
+    if (!engine_) return "";
+    std::string f = engine_->stockFault();
+    if (f.empty()) f = grid_->fault();
+    return f;
+}
+
+}  // namespace combined

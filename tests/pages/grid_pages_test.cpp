@@ -1,0 +1,300 @@
+// The grid pages on the generated content: the table's answer data fits each page's form and
+// stocks (a right fill exists, and more than one), every page answered right in two different ways
+// and wrong end to end, the drop over several rows, takeover, restart, and the sorting page's
+// boxes judged before the grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "pages/combined/grid/grid_page.h"
+#include "tests/pages/page_support.h"
+
+namespace {
+
+using namespace page_tests;
+using combined::GridPage;
+using combined::GridRow;
+using combined::Rule;
+
+const std::string contentRoot = CONTENT_DIR;
+bool generated(const GridRow& r) {
+    return std::filesystem::exists(contentRoot + "/" + lessonPath(r.lesson, r.page) + ".json");
+}
+
+using Fill = std::vector<std::vector<int>>;  // per row, the numbers of its slots
+
+// Every right fill of the grid within the tiles' stocks, in search order (low numbers first, or
+// high first), up to `limit`.
+std::vector<Fill> rightFills(const GridRow& row, bool highFirst, size_t limit) {
+    std::vector<int> values;
+    for (const auto& l : row.labels) values.push_back(std::stoi(l));
+    if (highFirst) std::reverse(values.begin(), values.end());
+    int slots = combined::slotsOf(row.rule);
+    std::map<int, int> left;
+    for (size_t k = 0; k < row.labels.size(); ++k) left[values[highFirst ? row.labels.size() - 1 - k : k]] = combined::stockOf(row, int(k));
+    std::vector<Fill> out;
+    Fill fill(size_t(row.rows), std::vector<int>(size_t(slots)));
+    std::function<void(int, int)> go = [&](int r, int k) {
+        if (out.size() >= limit) return;
+        if (r == row.rows) {
+            out.push_back(fill);
+            return;
+        }
+        if (k == slots) {
+            if (combined::rowPasses(row.rule, fill[size_t(r)], row.daArr[size_t(r)],
+                                    row.chuArr.empty() ? 0 : row.chuArr[size_t(r)]))
+                go(r + 1, 0);
+            return;
+        }
+        for (int v : values) {
+            if (left[v] == 0) continue;
+            --left[v];
+            fill[size_t(r)][size_t(k)] = v;
+            go(r, k + 1);
+            ++left[v];
+        }
+    };
+    go(0, 0);
+    return out;
+}
+
+TEST(GridTable, AnswerDataFitsEachPage) {
+    for (const GridRow& row : combined::gridPages()) {
+        SCOPED_TRACE(lessonPath(row.lesson, row.page));
+        EXPECT_GE(row.rows, 3);
+        EXPECT_LE(row.rows, 5);
+        EXPECT_EQ(int(row.daArr.size()), row.rows);
+        EXPECT_EQ(row.chuArr.size(), row.rule == Rule::R2chu ? size_t(row.rows) : 0u);
+        if (row.rule == Rule::R2chu) {
+            auto c = row.chuArr;
+            std::sort(c.begin(), c.end());
+            EXPECT_EQ(std::unique(c.begin(), c.end()), c.end()) << "the given numbers differ";
+        }
+        for (const auto& l : row.labels) EXPECT_TRUE(combined::slotNumber(l)) << "label " << l;
+        auto low = rightFills(row, false, 1), high = rightFills(row, true, 1);
+        ASSERT_FALSE(low.empty()) << "no right fill within the stocks";
+        EXPECT_NE(low.front(), high.front()) << "more than one right fill";
+        if (row.tool == combined::Tool::SortBoxes) {
+            ASSERT_EQ(row.boxDaArr.size(), 4u);
+            for (int n : row.boxDaArr) EXPECT_TRUE(n >= 1 && n <= 5) << n;
+        }
+    }
+}
+
+class GridPages : public ::testing::Test {
+protected:
+    bool open(const GridRow& row) {
+        if (!openPage(d, row.lesson, row.page)) return false;
+        page = pageOf<GridPage>(d);
+        return page && page->engine();
+    }
+    // A clone of the tile labelled `v` dropped on slot `slot`.
+    void put(const GridRow& row, int v, const std::string& slot) {
+        auto it = std::find(row.labels.begin(), row.labels.end(), std::to_string(v));
+        ASSERT_NE(it, row.labels.end());
+        rt::Point c = d.node(slot)->bounds().centre();
+        dragTo(d, "a" + std::to_string(it - row.labels.begin()), c.x, c.y);
+    }
+    void fillGrid(const GridRow& row, const Fill& fill) {
+        auto prefixes = combined::rowPrefixes(row.rows);
+        for (size_t r = 0; r < fill.size(); ++r)
+            for (size_t k = 0; k < fill[r].size(); ++k) put(row, fill[r][k], prefixes[r] + std::to_string(k));
+    }
+    // The sorting page's things moved into their baskets, `count[b]` of basket b's group.
+    void sort(const std::vector<int>& count) {
+        for (int b = 1; b <= 4; ++b) {
+            rt::Rect box = d.node("box" + std::to_string(b))->bounds();
+            for (int i = 0; i < count[size_t(b - 1)]; ++i)
+                dragTo(d, "b" + std::to_string((b - 1) * 5 + 1 + i), box.x + 60 + 40 * (i % 3), box.y + 70 + 50 * (i / 3));
+        }
+    }
+    std::string verdict() {
+        std::string v = judge(d);
+        waitOverlayGone(d);
+        return v;
+    }
+    driver::Driver d{contentRoot, 7};
+    GridPage* page = nullptr;
+};
+
+TEST_F(GridPages, EveryPageRightInTwoWaysAndWrong) {
+    for (const GridRow& row : combined::gridPages()) {
+        SCOPED_TRACE(lessonPath(row.lesson, row.page));
+        if (!generated(row)) continue;
+        for (bool highFirst : {false, true}) {
+            ASSERT_TRUE(open(row));
+            EXPECT_EQ(d.node("sa0")->alpha(), 0) << "the slots are hidden";
+            if (row.tool == combined::Tool::SortBoxes) sort(row.boxDaArr);
+            Fill fill = rightFills(row, highFirst, 1).front();
+            fillGrid(row, fill);
+            EXPECT_EQ(page->selfCheck(), "");
+            EXPECT_EQ(verdict(), "dui");
+            // After a restart, the same tiles with the last numbers of two rows swapped: wrong.
+            d.click("restart");
+            d.tickOnce();
+            int* other = nullptr;
+            for (size_t r = 1; r < fill.size() && !other; ++r)
+                for (int& v : fill[r])
+                    if (!other && v != fill[0].back()) other = &v;
+            ASSERT_TRUE(other);
+            std::swap(fill[0].back(), *other);
+            fillGrid(row, fill);
+            EXPECT_EQ(verdict(), "cuo");
+        }
+    }
+}
+
+const GridRow& rowOf(int lesson, const std::string& page) { return *combined::findGridPage(lesson, page); }
+
+TEST_F(GridPages, DropTakesTheFirstSlotAndMovesAcrossRows) {
+    const GridRow& row = rowOf(14, "tiandi2");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    auto* e = page->engine();
+    put(row, 3, "sa1");
+    ASSERT_FALSE(e->rows[0].records[1].empty());
+    auto clone = e->rows[0].records[1].clone;
+    // The same clone dragged on to row C: row A's slot is free again.
+    rt::Point c = d.node("sc3")->bounds().centre();
+    rt::Point from = clone->bounds().centre();
+    d.pressAt(from.x, from.y);
+    d.move(c.x, c.y);
+    d.releaseAt(c.x, c.y);
+    d.tickOnce();
+    EXPECT_TRUE(e->rows[0].records[1].empty());
+    EXPECT_EQ(tiles::txtOf(d.node("sa1")), "99");
+    EXPECT_EQ(e->rows[2].records[3].clone, clone);
+    EXPECT_EQ(tiles::txtOf(d.node("sc3")), "3");
+    // Dropped just outside every slot: it counts for nothing and row C's slot is free.
+    rt::Rect panelEdge = d.node("sc0")->bounds();
+    from = clone->bounds().centre();
+    d.pressAt(from.x, from.y);
+    d.releaseAt(panelEdge.x - 30, panelEdge.y - 2);
+    d.tickOnce();
+    for (const auto& r : e->rows)
+        for (const auto& rec : r.records) EXPECT_TRUE(rec.empty());
+    EXPECT_EQ(tiles::txtOf(d.node("sc3")), "99");
+    EXPECT_EQ(page->selfCheck(), "");
+}
+
+TEST_F(GridPages, TakeoverFreesTheSlotWhenTheLaterCloneLeaves) {
+    const GridRow& row = rowOf(5, "tiandi2");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    auto* e = page->engine();
+    fillGrid(row, {{1, 1}, {1, 2}, {2, 2}, {1, 4}});
+    auto first = e->rows[3].records[1].clone;
+    put(row, 3, "sd1");  // the later clone takes sd1 over
+    EXPECT_EQ(tiles::txtOf(d.node("sd1")), "3");
+    auto second = e->rows[3].records[1].clone;
+    ASSERT_NE(second, first);
+    EXPECT_EQ(verdict(), "cuo");
+    rt::Point from = second->bounds().centre();
+    d.pressAt(from.x, from.y);
+    d.releaseAt(from.x, 1000);  // below the grid, on no slot
+    d.tickOnce();
+    EXPECT_TRUE(e->rows[3].records[1].empty());
+    EXPECT_EQ(tiles::txtOf(d.node("sd1")), "99");
+    EXPECT_EQ(verdict(), "cuo") << "incomplete, though the first clone still lies on sd1";
+    // The first clone released on its slot once more counts again.
+    from = first->bounds().centre();
+    d.pressAt(from.x, from.y);
+    d.releaseAt(from.x, from.y);
+    d.tickOnce();
+    EXPECT_EQ(e->rows[3].records[1].clone, first);
+    EXPECT_EQ(tiles::txtOf(d.node("sd1")), "4");
+    EXPECT_EQ(verdict(), "dui");
+    EXPECT_EQ(page->selfCheck(), "");
+}
+
+TEST_F(GridPages, RestartPutsCountersTilesAndGridBack) {
+    const GridRow& row = rowOf(5, "tiandi1");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    auto* e = page->engine();
+    fillGrid(row, {{1, 4}, {2, 3}, {3, 2}, {4, 1}});
+    rt::Point b0 = d.node("b0")->localToGlobal({0, 0});
+    dragTo(d, "b0", b0.x + 200, b0.y + 150);
+    EXPECT_NE(d.node("b0")->localToGlobal({0, 0}).x, b0.x);
+    EXPECT_EQ(verdict(), "dui") << "the counters are never judged";
+    d.click("restart");
+    d.tickOnce();
+    EXPECT_EQ(d.node("b0")->localToGlobal({0, 0}).x, b0.x);
+    EXPECT_EQ(e->toyBox->numChildren(), 0);
+    for (const auto& r : e->rows)
+        for (size_t k = 0; k < r.records.size(); ++k) {
+            EXPECT_TRUE(r.records[k].empty());
+            EXPECT_EQ(tiles::txtOf(r.slots[k]), "99");
+        }
+    for (int k = 0; k < e->aNum; ++k) EXPECT_TRUE(e->tile(k)->visible());
+    EXPECT_EQ(verdict(), "cuo") << "an emptied grid is wrong";
+}
+
+TEST_F(GridPages, SortingBoxesAreJudgedBeforeTheGrid) {
+    const GridRow& row = rowOf(5, "tiandi3");
+    if (!generated(row)) GTEST_SKIP();
+    Fill right = rightFills(row, false, 1).front();
+    struct Case {
+        const char* what;
+        std::vector<int> counts;
+        bool gridRight;
+        const char* verdict;
+    };
+    std::vector<int> want = row.boxDaArr;
+    std::vector<int> short1 = want, over1 = want, none = want;
+    short1[1] -= 1;
+    over1[2] += 1;
+    none[0] = 0;
+    const Case cases[] = {
+        {"boxes and grid right", want, true, "dui"},
+        {"one box short, the grid right", short1, true, "cuo"},
+        {"one box over, the grid right", over1, true, "cuo"},
+        {"a box with none of its own", none, true, "cuo"},
+        {"boxes right, the grid wrong", want, false, "cuo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(row));
+        sort(c.counts);
+        Fill fill = right;
+        if (!c.gridRight) std::swap(fill[0], fill[1]);  // each row's given number is no longer in it
+        fillGrid(row, fill);
+        EXPECT_EQ(verdict(), std::string(c.verdict));
+        EXPECT_EQ(verdict(), std::string(c.verdict)) << "judged again with nothing moved";
+    }
+    // A thing of another group in a basket does not count there.
+    ASSERT_TRUE(open(row));
+    sort(want);
+    rt::Rect box2 = d.node("box2")->bounds();
+    dragTo(d, "b5", box2.x + box2.w - 50, box2.y + box2.h - 120);
+    fillGrid(row, right);
+    EXPECT_EQ(page->boxCounts(), want);
+    EXPECT_EQ(verdict(), "dui");
+}
+
+TEST_F(GridPages, PenDrawsBesideTheTilesAndIsNeverJudged) {
+    const GridRow& row = rowOf(13, "tiandi2");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    d.click("penmc");
+    rt::Rect area = d.node("huabu_mask")->bounds();
+    d.move(area.x + 40, area.y + 40);
+    d.tickOnce();
+    d.pressAt(area.x + 40, area.y + 40);
+    d.move(area.x + 200, area.y + 120);
+    d.releaseAt(area.x + 200, area.y + 120);
+    d.tickOnce();
+    EXPECT_EQ(page->canvas()->huabu->numChildren(), 1);
+    fillGrid(row, rightFills(row, false, 1).front());
+    EXPECT_EQ(verdict(), "dui") << "whatever has been drawn";
+    d.click("restart");
+    d.tickOnce();
+    EXPECT_EQ(page->canvas()->huabu->numChildren(), 0);
+    EXPECT_TRUE(page->pen()->isPen) << "the restart leaves the pen in hand";
+}
+
+}  // namespace
