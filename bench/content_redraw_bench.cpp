@@ -101,6 +101,28 @@ void turnShapes(rt::Stage& stage) {
 void ShapesClassroomPage(benchmark::State& s) { redraw(s, "menu/lession9/ketang1", turnShapes); }
 BENCHMARK(ShapesClassroomPage)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The busiest grid page: four rows of five slots, every slot filled with a clone dragged there.
+void fillGrid(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    if (!main) return;
+    const int rows[4][5] = {{8, 1, 7, 7, 1}, {8, 2, 6, 6, 2}, {8, 3, 5, 5, 3}, {8, 4, 4, 4, 4}};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 5; ++k) {
+            auto tile = main->root()->child("a" + std::to_string(rows[r][k] - 1));
+            auto slot = main->root()->child(std::string("s") + char('a' + r) + std::to_string(k));
+            if (!tile || !slot) return;
+            rt::Point from = tile->bounds().centre(), to = slot->bounds().centre();
+            stage.pointerPress(from.x, from.y);
+            stage.pointerMove(to.x, to.y);
+            stage.setNow(stage.now() + 1000.0 / stage.fps());
+            stage.tick();  // the copy follows the pointer onto the slot
+            stage.pointerRelease(to.x, to.y);
+        }
+    stage.tick();
+}
+void GridPageTwentySlots(benchmark::State& s) { redraw(s, "menu/lession14/tiandi2", fillGrid); }
+BENCHMARK(GridPageTwentySlots)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
