@@ -123,6 +123,24 @@ void fillGrid(rt::Stage& stage) {
 void GridPageTwentySlots(benchmark::State& s) { redraw(s, "menu/lession14/tiandi2", fillGrid); }
 BENCHMARK(GridPageTwentySlots)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The busiest tap page: the pen in hand and all 39 dots of the fish joined by the red line.
+void joinDots(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    if (!main) return;
+    auto click = [&](const std::string& name) {
+        auto n = main->root()->child(name);
+        if (!n) return;
+        rt::Point p = n->bounds().centre();
+        stage.pointerPress(p.x, p.y);
+        stage.pointerRelease(p.x, p.y);
+    };
+    click("pen");
+    for (int k = 0; k < 39; ++k) click("a" + std::to_string(k));
+    stage.tick();
+}
+void DotJoiningPage(benchmark::State& s) { redraw(s, "menu/lession21/tiandi2", joinDots); }
+BENCHMARK(DotJoiningPage)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
