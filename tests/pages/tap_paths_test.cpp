@@ -59,6 +59,7 @@ TEST_F(TapPath, PointsInNumberOrder) {
         if (!page) GTEST_SKIP() << "lesson 1 tiandi4 not generated";
         tap(c.taps);
         EXPECT_EQ(page->BoxArr, c.recorded);
+        EXPECT_EQ(page->selfCheck(), "");
         // The path begins at the first point tapped and runs through each point in tap order.
         auto pts = pathPoints(*page->sp);
         ASSERT_EQ(pts.size(), c.recorded.size() > 1 ? c.recorded.size() : 0u);
@@ -114,6 +115,7 @@ TEST_F(TapPath, FromTheStartToTheEndPoint) {
         d.click("a0");
         tap(c.taps);
         EXPECT_EQ(page->BoxArr, c.recorded);
+        EXPECT_EQ(page->selfCheck(), "");
         auto pts = pathPoints(*page->sp);
         ASSERT_FALSE(pts.empty());
         rt::Point start = originOf(d.node("a0"));
@@ -271,6 +273,10 @@ TEST_F(DotJoin, TapSequences) {
         tapDots(taps);
         tapDots(taps);  // a dot takes one tap at most until restart
         EXPECT_EQ(page->boxArr, taps);
+        EXPECT_EQ(page->selfCheck(), "");
+        page->boxArr.push_back(taps.empty() ? 0 : taps.front());
+        EXPECT_NE(page->selfCheck(), "") << "a dot recorded twice is out of bounds";
+        page->boxArr.pop_back();
         d.takeTraces();
         EXPECT_EQ(judge(d), verdict);
         EXPECT_TRUE(d.sawTrace(taps.empty() ? "" : "0")) << "the taps are written out";

@@ -1,5 +1,7 @@
 #include "pages/tools/taps/dot_join_page.h"
 
+#include <algorithm>
+
 #include "pages/tools/taps/path_layer.h"
 
 namespace tools::taps {
@@ -36,6 +38,17 @@ void DotJoinPage::aFun(int k) {
     if (n) n->setTakesPointer(false);
     if (k == 0) beginAt(*sp, n, 3, 0xFF0000);
     else lineToItem(*sp, n);
+}
+
+std::string DotJoinPage::selfCheck() const {
+    std::vector<bool> seen(size_t(std::max(aNum, 0)), false);
+    for (int k : boxArr) {
+        if (k < 0 || k >= aNum) return "a tap on dot " + std::to_string(k) + ", which the page has not";
+        if (seen[size_t(k)]) return "dot " + std::to_string(k) + " recorded twice";
+        seen[size_t(k)] = true;
+        if (auto n = dot(k); n && n->takesPointer()) return "dot " + std::to_string(k) + " takes taps again";
+    }
+    return "";
 }
 
 bool DotJoinPage::jisuan() {

@@ -9,10 +9,11 @@
 #include "pages/tools/drag/drag_page.h"
 #include "pages/tools/pens/held_tool.h"
 #include "pages/tools/tables/taps_table.h"
+#include "shell/self_check.h"
 
 namespace tools::taps {
 
-class DotJoinPage : public drag::DragPage {
+class DotJoinPage : public drag::DragPage, public shell::SelfCheck {
 public:
     void setup() override;
     void aFun(int k);
@@ -21,6 +22,8 @@ public:
     void restartF() override;
 
     rt::NodePtr dot(int k) const;
+    // Every recorded dot is one of the page's, recorded once and switched off.
+    std::string selfCheck() const override;
     HeldTool* pen() { return pen_.get(); }
 
     int aNum = 0;

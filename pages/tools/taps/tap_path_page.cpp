@@ -80,6 +80,20 @@ void TapPathPage::kaishiF() {
     beginAt(*sp, start, kWidth, kRed);
 }
 
+std::string TapPathPage::selfCheck() const {
+    if (!row_) return "";
+    for (size_t i = 0; i < BoxArr.size(); ++i) {
+        int k = BoxArr[i];
+        if (k < 1 || k > row_->points) return "a tap on point " + std::to_string(k) + ", which the page has not";
+        for (size_t j = 0; j < i; ++j)
+            if (BoxArr[j] == k && !(fromStart() && j + 1 == i)) return "point " + std::to_string(k) + " recorded twice";
+        auto n = point(k);
+        bool last = i + 1 == BoxArr.size();
+        if (n && n->takesPointer() && !(fromStart() && last)) return "point " + std::to_string(k) + " takes taps again";
+    }
+    return "";
+}
+
 bool TapPathPage::jisuan() {
     if (!row_) return false;
     if (!fromStart()) {

@@ -9,10 +9,11 @@
 
 #include "pages/tools/drag/drag_page.h"
 #include "pages/tools/tables/taps_table.h"
+#include "shell/self_check.h"
 
 namespace tools::taps {
 
-class TapPathPage : public drag::DragPage {
+class TapPathPage : public drag::DragPage, public shell::SelfCheck {
 public:
     void setup() override;
     void aFun(int k);  // a tap on point k
@@ -23,6 +24,9 @@ public:
 
     const TapPathRow* row() const { return row_; }
     rt::NodePtr point(int k) const;  // a<k>; a0 is the start point
+    // The record names points of the page, each once (in the start-point form a point twice only
+    // right after itself), and every recorded point but the last takes no more taps.
+    std::string selfCheck() const override;
 
     std::vector<int> BoxArr;  // the points tapped, in tap order (the start point not among them)
     std::vector<int> duiArr;
