@@ -72,15 +72,16 @@ public:
     Screen s;
     Timeline& m;
     std::string accent;
-    double toolRight = 0;   // the tool area: x kMargin..toolRight, y kTop..toolBottom
+    double toolRight = 0;   // the tool area: x kMargin..toolRight, y toolTop..toolBottom
     double toolBottom = 0;
+    double toolTop = kTop;
 
     Layer& deco(const std::string& sym, double x, double y) { return m.add(sym).noMouse().at(x, y); }
     Layer& put(const std::string& sym, const std::string& name, double x, double y) { return m.add(sym).name(name).at(x, y); }
     double toolLeft() const { return f::contentLeft + 8; }
     double toolCX() const { return (toolLeft() + toolRight) / 2; }
     double toolW() const { return toolRight - toolLeft(); }
-    double toolH() const { return toolBottom - kTop; }
+    double toolH() const { return toolBottom - toolTop; }
 };
 
 // The grid panel on the right: each row as its sum, the rows in one column or, when they do not
@@ -128,9 +129,9 @@ double gridPanel(Page& p) {
 }
 
 // The source tiles in a tray at the bottom left: one row, or two when there are many.
-void tileTray(Page& p, double right) {
+void tileTray(Page& p, double right, int maxPerRow = 6) {
     int n = int(p.row.labels.size());
-    int rows = n > 6 ? 2 : 1, perRow = (n + rows - 1) / rows;
+    int rows = n > maxPerRow ? 2 : 1, perRow = (n + rows - 1) / rows;
     const double step = 128;
     double panelH = rows * 136.0 + 16, panelW = perRow * step + 40;
     double top = kBottom - panelH, cx = (f::contentLeft + right) / 2;
@@ -151,20 +152,23 @@ const std::vector<std::string> kThings = {"🍎", "🍓", "🐥", "🌸", "🍐"
 // Paper with the number's things to split, the drawing area over it, the red pen in its tray and
 // undo and clear-all beside the tray, outside the drawing area.
 void penTool(Page& p) {
-    double trayW = 190, paperW = p.toolW() - trayW - 24, paperH = p.toolH();
-    double paperX = p.toolLeft() + paperW / 2, paperY = kTop + paperH / 2;
+    bool flat = p.toolH() < 320;  // a low strip: tray and buttons side by side right of the paper
+    double trayW = 190, paperW = p.toolW() - trayW - 24 - (flat ? 230 : 0), paperH = p.toolH();
+    double paperX = p.toolLeft() + paperW / 2, paperY = p.toolTop + paperH / 2;
     p.deco(kp::paper(p.s, paperW, paperH), paperX, paperY);
-    int whole = p.row.daArr.front();
-    const std::string& thing = kThings[size_t(p.row.lesson + p.row.rows) % kThings.size()];
-    double size = std::min(80.0, (paperH - 60) / 2 / 1.15);
-    p.deco(k::pictureGroup(p.s, thing, whole, size, (whole + 1) / 2), paperX, paperY);
+    if (p.row.task == combined::Task::Grid) {
+        int whole = p.row.daArr.front();
+        const std::string& thing = kThings[size_t(p.row.lesson + p.row.rows) % kThings.size()];
+        double size = std::min(80.0, (paperH - 60) / 2 / 1.15);
+        p.deco(k::pictureGroup(p.s, thing, whole, size, (whole + 1) / 2), paperX, paperY);
+    }
     p.put(kp::drawArea(p.s, "draw_area", paperW, paperH, false), "huabu_mask", paperX, paperY);
-    double trayX = p.toolRight - trayW / 2, trayH = std::min(240.0, paperH - 120);
-    p.put(kp::tray(p.s, "tray_pen", trayW, trayH, "笔盒"), "kuang", trayX, kTop + trayH / 2);
-    p.put(kp::pencil(p.s, "pencil_red", "#f03e3e"), "penmc", trayX - 50, kTop + trayH / 2 + 50);
-    double by = p.toolBottom - 50;
-    p.put(k::labelButton(p.s, "btn_undo", 48, c::orange, "撤销", 30), "clear_btn", trayX - 46, by);
-    p.put(k::labelButton(p.s, "btn_clear", 48, c::coral, "全清", 30), "allClear_btn", trayX + 48, by);
+    double trayX = p.toolLeft() + paperW + 24 + trayW / 2, trayH = flat ? paperH : std::min(240.0, paperH - 120);
+    p.put(kp::tray(p.s, "tray_pen", trayW, trayH, "笔盒"), "kuang", trayX, p.toolTop + trayH / 2);
+    p.put(kp::pencil(p.s, "pencil_red", "#f03e3e"), "penmc", trayX - 50, p.toolTop + trayH / 2 + 40);
+    double bx = flat ? trayX + trayW / 2 + 24 + 100 : trayX, by = flat ? paperY : p.toolBottom - 50;
+    p.put(k::labelButton(p.s, "btn_undo", 48, c::orange, "撤销", 30), "clear_btn", bx - 50, by);
+    p.put(k::labelButton(p.s, "btn_clear", 48, c::coral, "全清", 30), "allClear_btn", bx + 50, by);
 }
 
 // A round counter the child drags anywhere.
@@ -180,11 +184,19 @@ std::string counter(Screen& s) {
 
 void counterTool(Page& p) {
     int n = p.row.counters;
-    p.deco(k::board(p.s, "mat", p.toolW(), p.toolH(), "#fff9db", "#f59f00"), p.toolCX(), kTop + p.toolH() / 2);
-    p.deco(k::text(p.s, "mat_cap", "摆一摆", 36, c::ink, true, 200), p.toolCX(), kTop + 40);
+    p.deco(k::board(p.s, "mat", p.toolW(), p.toolH(), "#fff9db", "#f59f00"), p.toolCX(), p.toolTop + p.toolH() / 2);
+    p.deco(k::text(p.s, "mat_cap", "摆一摆", 36, c::ink, true, 200), p.toolCX(), p.toolTop + 40);
     double step = std::min(110.0, (p.toolW() - 40) / n);
     for (int i = 0; i < n; ++i)
-        p.put(counter(p.s), "b" + std::to_string(i), p.toolCX() + (i - (n - 1) / 2.0) * step, kTop + 120);
+        p.put(counter(p.s), "b" + std::to_string(i), p.toolCX() + (i - (n - 1) / 2.0) * step, p.toolTop + 120);
+}
+
+// The four colour pens in their tray along the tool area's foot.
+void colourPenTray(Page& p, double trayH) {
+    double trayW = 560, trayY = p.toolBottom - trayH / 2;
+    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", p.toolCX(), trayY);
+    for (int k = 0; k < 4; ++k)
+        p.put(kp::colourPen(p.s), "pen" + std::to_string(k), p.toolCX() - 230 + k * 120, trayY + 40).frame(k + 2);
 }
 
 void colourTool(Page& p) {
@@ -196,12 +208,9 @@ void colourTool(Page& p) {
     for (int i = 0; i < n; ++i) {
         int r = i / perRow, col = i % perRow, inRow = std::min(perRow, n - r * perRow);
         p.put(balloon, "hua" + std::to_string(i), p.toolCX() + (col - (inRow - 1) / 2.0) * step,
-              kTop + areaH / 4 + r * areaH / 2);
+              p.toolTop + areaH / 4 + r * areaH / 2);
     }
-    double trayW = 560, trayY = p.toolBottom - trayH / 2;
-    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", p.toolCX(), trayY);
-    for (int k = 0; k < 4; ++k)
-        p.put(kp::colourPen(p.s), "pen" + std::to_string(k), p.toolCX() - 230 + k * 120, trayY + 40).frame(k + 2);
+    colourPenTray(p, trayH);
 }
 
 const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🌸"};
@@ -235,9 +244,9 @@ void sortTool(Page& p) {
     double step = std::min(100.0, p.toolW() / 10);
     for (int i = 0; i < combined::kSortObjects; ++i) {
         int obj = order[i], kind = combined::boxOfObject(obj) - 1;
-        p.put(sortThing(p.s, kind), "b" + std::to_string(obj), p.toolCX() + (i % 10 - 4.5) * step, kTop + 48 + (i / 10) * 100);
+        p.put(sortThing(p.s, kind), "b" + std::to_string(obj), p.toolCX() + (i % 10 - 4.5) * step, p.toolTop + 48 + (i / 10) * 100);
     }
-    double boxTop = kTop + 48 + 100 + 46 + 24, boxH = p.toolBottom - boxTop, boxW = std::min(260.0, p.toolW() / 4 - 20);
+    double boxTop = p.toolTop + 48 + 100 + 46 + 24, boxH = p.toolBottom - boxTop, boxW = std::min(260.0, p.toolW() / 4 - 20);
     for (int b = 0; b < combined::kSortBoxes; ++b) {
         if (want[size_t(b)] < 1 || want[size_t(b)] > 5) throw std::runtime_error(where(p.row) + ": a basket can ask for 1 to 5 things");
         double x = p.toolCX() + (b - 1.5) * (p.toolW() / 4);
@@ -248,19 +257,112 @@ void sortTool(Page& p) {
     }
 }
 
+// ---- the one-row pages --------------------------------------------------------------------
+
+// A visible slot of row A, its dashed face showing.
+void rowSlot(Page& p, int i, double x, double y) {
+    if (i < 0 || i >= int(p.row.answer.size())) throw std::runtime_error(where(p.row) + ": the picture places slot " + std::to_string(i));
+    p.m.add("shu").name("sa" + std::to_string(i)).at(x, y).frame(2);
+}
+
+// Nine shapes to colour in the tool area (circles, rectangles and stars, by the colour answer), and
+// on the right one slot per kind of shape for how many there are.
+void countShapesTask(Page& p) {
+    const auto& se = p.row.seArr;
+    if (int(se.size()) != p.row.huaNum || p.row.answer.size() != 3)
+        throw std::runtime_error(where(p.row) + ": the shapes page needs a colour per picture and three slots");
+    int counts[3] = {0, 0, 0};
+    for (int f : se) {
+        if (f < 2 || f > 4) throw std::runtime_error(where(p.row) + ": each shape kind has the colour of frame 2, 3 or 4");
+        ++counts[f - 2];
+    }
+    for (int k = 0; k < 3; ++k)
+        if (std::to_string(counts[k]) != p.row.answer[size_t(k)])
+            throw std::runtime_error(where(p.row) + ": the answer row does not count the shapes");
+    double right = f::contentRight - 8, panelW = 560, left = right - panelW, h = 836 - kTop;
+    p.deco(k::board(p.s, "count_board", panelW, h, c::pastels[1]), left + panelW / 2, kTop + h / 2);
+    p.toolRight = left - 24;
+}
+
+void countShapesPictures(Page& p) {
+    const auto& se = p.row.seArr;
+    const kp::Outline kinds[3] = {kp::Outline::Plate, kp::Outline::Card, kp::Outline::Star};
+    const char* names[3] = {"plate", "card", "star"};
+    double trayH = 140, areaH = p.toolH() - trayH - 16;
+    int perRow = 5;
+    double step = p.toolW() / perRow;
+    for (int i = 0; i < int(se.size()); ++i) {
+        int kind = se[size_t(i)] - 2;
+        double size = kinds[kind] == kp::Outline::Card ? 100 : 120;
+        std::string pic = kp::colourItem(p.s, std::string("shape_") + names[kind], kinds[kind], size, kp::penColours(), {});
+        int r = i / perRow, col = i % perRow, inRow = std::min(perRow, int(se.size()) - r * perRow);
+        p.put(pic, "hua" + std::to_string(i), p.toolCX() + (col - (inRow - 1) / 2.0) * step, p.toolTop + areaH / 4 + r * areaH / 2);
+    }
+    colourPenTray(p, trayH);
+    // the count slots, each beside its shape in its colour
+    double right = f::contentRight - 8, left = right - 560, h = 836 - p.toolTop;
+    for (int k = 0; k < 3; ++k) {
+        double y = p.toolTop + h / 2 + (k - 1) * 170;
+        double size = kinds[k] == kp::Outline::Card ? 80 : 100;
+        std::string key = kp::colourItem(p.s, std::string("key_") + names[k], kinds[k], size, kp::penColours(), {});
+        p.m.add(key).noMouse().at(left + 130, y).frame(k + 2);
+        p.deco(k::text(p.s, std::string("has_") + names[k], "有", 56, c::navy, true, 90), left + 270, y);
+        rowSlot(p, k, left + 390, y);
+        p.deco(k::text(p.s, std::string("ge_") + names[k], "个", 56, c::navy, true, 90), left + 500, y);
+    }
+}
+
+// A number line from 1 to 10 across the tool area's top half: printed numbers where the row gives
+// them, slots for the others in order.
+void numberLineTask(Page& p) {
+    const auto& given = p.row.given;
+    std::vector<int> missing;
+    for (int n = 1; n <= 10; ++n)
+        if (std::find(given.begin(), given.end(), n) == given.end()) missing.push_back(n);
+    if (missing.size() != p.row.answer.size())
+        throw std::runtime_error(where(p.row) + ": the number line needs one slot per missing number");
+    for (size_t i = 0; i < missing.size(); ++i)
+        if (std::to_string(missing[i]) != p.row.answer[i])
+            throw std::runtime_error(where(p.row) + ": the answer row is not the missing numbers in order");
+    double left = f::contentLeft + 20, right = f::contentRight - 20, y = kTop + 110;
+    double step = (right - left) / 10;
+    p.deco(k::board(p.s, "line_board", right - left + 16, 236, c::pastels[2]), (left + right) / 2, y + 10);
+    Shape line;
+    line.poly({left + step / 2 - 40, 80, right - step / 2 + 40, 80}, false).stroke(c::ink, 6);
+    for (int n = 0; n < 10; ++n) line.poly({left + step * (n + 0.5), 70, left + step * (n + 0.5), 90}, false).stroke(c::ink, 6);
+    p.deco(p.s.shape("number_line", line), 0, y - 10);
+    int slot = 0;
+    for (int n = 1; n <= 10; ++n) {
+        double x = left + step * (n - 0.5);
+        if (std::find(given.begin(), given.end(), n) != given.end())
+            p.deco(k::text(p.s, "num_" + std::to_string(n), std::to_string(n), 72, c::navy, true, 130), x, y);
+        else rowSlot(p, slot++, x, y);
+    }
+}
+
 void gridPage(Generator& g, const GridRow& row) {
     Page p(g, row);
     p.s.behaviour("GridPage");
     k::pageBackground(p.s);
     k::tileSymbols(p.s);
     p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 204);
-    double left = gridPanel(p);
-    p.toolRight = left - 24;
-    tileTray(p, p.toolRight);
+    double top = kTop;  // where the tool area starts
+    switch (row.task) {
+    case combined::Task::Grid: p.toolRight = gridPanel(p) - 24; break;
+    case combined::Task::CountShapes: countShapesTask(p); break;
+    case combined::Task::NumberLine:
+        numberLineTask(p);
+        p.toolRight = f::contentRight - 8;
+        top = kTop + 260;  // the tool lies below the number line
+        break;
+    }
+    if (row.task == combined::Task::NumberLine) tileTray(p, f::contentRight - 300, 10);
+    else tileTray(p, p.toolRight);
+    p.toolTop = top;
     switch (row.tool) {
     case Tool::Pen: penTool(p); break;
     case Tool::Counters: counterTool(p); break;
-    case Tool::ColourPens: colourTool(p); break;
+    case Tool::ColourPens: row.task == combined::Task::CountShapes ? countShapesPictures(p) : colourTool(p); break;
     case Tool::SortBoxes: sortTool(p); break;
     }
     k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent,

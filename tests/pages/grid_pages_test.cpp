@@ -65,6 +65,21 @@ std::vector<Fill> rightFills(const GridRow& row, bool highFirst, size_t limit) {
 TEST(GridTable, AnswerDataFitsEachPage) {
     for (const GridRow& row : combined::gridPages()) {
         SCOPED_TRACE(lessonPath(row.lesson, row.page));
+        if (!row.isGrid()) {
+            // One row: each answer string a tile's label, used no more often than its stock.
+            std::map<std::string, int> used;
+            for (const auto& a : row.answer) ++used[a];
+            for (const auto& [label, n] : used) {
+                auto it = std::find(row.labels.begin(), row.labels.end(), label);
+                ASSERT_NE(it, row.labels.end()) << label;
+                EXPECT_LE(n, combined::stockOf(row, int(it - row.labels.begin()))) << label;
+            }
+            if (row.tool == combined::Tool::ColourPens) {
+                EXPECT_EQ(int(row.seArr.size()), row.huaNum);
+                for (int f : row.seArr) EXPECT_TRUE(f >= 2 && f <= 5) << f;
+            }
+            continue;
+        }
         EXPECT_GE(row.rows, 3);
         EXPECT_LE(row.rows, 5);
         EXPECT_EQ(int(row.daArr.size()), row.rows);
@@ -124,7 +139,7 @@ protected:
 TEST_F(GridPages, EveryPageRightInTwoWaysAndWrong) {
     for (const GridRow& row : combined::gridPages()) {
         SCOPED_TRACE(lessonPath(row.lesson, row.page));
-        if (!generated(row)) continue;
+        if (!generated(row) || !row.isGrid()) continue;
         for (bool highFirst : {false, true}) {
             ASSERT_TRUE(open(row));
             EXPECT_EQ(d.node("sa0")->alpha(), 0) << "the slots are hidden";
@@ -274,6 +289,63 @@ TEST_F(GridPages, SortingBoxesAreJudgedBeforeTheGrid) {
     fillGrid(row, right);
     EXPECT_EQ(page->boxCounts(), want);
     EXPECT_EQ(verdict(), "dui");
+}
+
+TEST_F(GridPages, OneRowPagesJudgeTheColoursBeforeTheTiles) {
+    const GridRow& row = rowOf(9, "tiandi2");
+    if (!generated(row)) GTEST_SKIP();
+    auto colour = [&](const std::vector<int>& frames) {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            ASSERT_TRUE(d.click("pen" + std::to_string(frames[i] - 2)));
+            d.tickOnce();
+            ASSERT_TRUE(d.click("hua" + std::to_string(i)));
+        }
+    };
+    struct Case {
+        const char* what;
+        bool coloursRight;
+        bool tilesRight;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"both right", true, true, "dui"},
+        {"one picture off, the tiles right", false, true, "cuo"},
+        {"the colours right, a slot wrong", true, false, "cuo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(row));
+        std::vector<int> frames = row.seArr;
+        if (!c.coloursRight) frames.back() = frames.back() == 2 ? 3 : 2;
+        colour(frames);
+        std::vector<std::string> answer = row.answer;
+        if (!c.tilesRight) answer[1] = "4";
+        for (size_t k = 0; k < answer.size(); ++k) put(row, std::stoi(answer[k]), "sa" + std::to_string(k));
+        EXPECT_EQ(d.node("sa0")->alpha(), 1) << "the one row stays visible";
+        EXPECT_EQ(verdict(), std::string(c.verdict));
+    }
+    // Restart: pictures uncoloured, pens home, no pen in hand, slots empty.
+    d.click("restart");
+    d.tickOnce();
+    EXPECT_FALSE(page->colours()->held().isPen);
+    for (int i = 0; i < row.huaNum; ++i) EXPECT_EQ(tools::frameOf(d.node("hua" + std::to_string(i))), 1);
+    EXPECT_EQ(tiles::txtOf(d.node("sa0")), "99");
+    EXPECT_EQ(verdict(), "cuo");
+}
+
+TEST_F(GridPages, NumberLinePageWithThePen) {
+    const GridRow& row = rowOf(15, "tiandi3");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    for (size_t k = 0; k < row.answer.size(); ++k) put(row, std::stoi(row.answer[k]), "sa" + std::to_string(k));
+    EXPECT_EQ(page->selfCheck(), "");
+    EXPECT_EQ(verdict(), "dui");
+    // Two numbers swapped (each tile has one copy): wrong.
+    ASSERT_TRUE(open(row));
+    std::vector<std::string> answer = row.answer;
+    std::swap(answer[0], answer[1]);
+    for (size_t k = 0; k < answer.size(); ++k) put(row, std::stoi(answer[k]), "sa" + std::to_string(k));
+    EXPECT_EQ(verdict(), "cuo");
 }
 
 TEST_F(GridPages, PenDrawsBesideTheTilesAndIsNeverJudged) {

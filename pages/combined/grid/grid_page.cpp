@@ -11,8 +11,13 @@ tiles::EngineConfig engineConfigOf(const GridRow& row) {
     tiles::EngineConfig c;
     c.labels = row.labels;
     for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), 1, true});
-    c.rowPrefixes = rowPrefixes(row.rows);
-    c.slots = slotsOf(row.rule);
+    if (row.isGrid()) {
+        c.rowPrefixes = rowPrefixes(row.rows);
+        c.slots = slotsOf(row.rule);
+    } else {
+        c.slots = int(row.answer.size());
+        c.answers = {row.answer};
+    }
     return c;
 }
 
@@ -37,8 +42,10 @@ void GridPage::setup() {
 
     engine_ = std::make_unique<tiles::TileEngine>(*this, engineConfigOf(*row_));
     engine_->setup();
-    grid_ = std::make_unique<SlotGrid>(*this, *engine_, row_->rule, row_->daArr, row_->chuArr);
-    grid_->setup();
+    if (row_->isGrid()) {
+        grid_ = std::make_unique<SlotGrid>(*this, *engine_, row_->rule, row_->daArr, row_->chuArr);
+        grid_->setup();
+    }
 
     shell::FeedbackOptions fb;
     fb.unlock = [this] { frame_->unlockAnswer(); };
@@ -68,7 +75,8 @@ void GridPage::setupTool() {
     }
     case Tool::ColourPens: {
         tools::ColourPensConfig cc;
-        cc.huaNum = row_->huaNum;  // free colouring: no colour answer
+        cc.huaNum = row_->huaNum;
+        cc.seArr = row_->seArr;  // empty: free colouring, never judged
         colours_ = std::make_unique<tools::ColourPens>(*this, std::move(cc));
         colours_->setup();
         break;
@@ -114,26 +122,33 @@ bool GridPage::boxesRight() {
 void GridPage::panduan() {
     if (!engine_) return;
     frame_->lockAnswer();
-    bool right = (row_->tool != Tool::SortBoxes || boxesRight()) && grid_->if_duiFun();
+    // The judged second task first; the first failing check ends the judgement.
+    bool toolRight = row_->tool == Tool::SortBoxes ? boxesRight()
+                     : colours_ && !row_->seArr.empty() ? colours_->jisuan()
+                                                         : true;
+    bool right = toolRight && (grid_ ? grid_->if_duiFun() : engine_->jisuan());
     if (right) feedback_->duiFun();
     else feedback_->cuoFun();
 }
 
 void GridPage::restartF() {
     if (!engine_) return;
+    // A one-row colouring page resets its tiles before its pictures; the others the tool first.
+    bool tilesFirst = row_->tool == Tool::ColourPens && !row_->isGrid();
+    if (tilesFirst) engine_->restartF();
     switch (row_->tool) {
     case Tool::Pen: canvas_->allClearF(); break;  // the pen stays where it is, in hand or home
     case Tool::ColourPens: colours_->reset(); break;
     case Tool::Counters:
     case Tool::SortBoxes: counters_->sendHome(); break;
     }
-    engine_->restartF();
+    if (!tilesFirst) engine_->restartF();
 }
 
 std::string GridPage::selfCheck() const {
     if (!engine_) return "";
     std::string f = engine_->stockFault();
-    if (f.empty()) f = grid_->fault();
+    if (f.empty() && grid_) f = grid_->fault();
     return f;
 }
 

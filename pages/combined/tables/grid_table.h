@@ -1,7 +1,9 @@
 #pragma once
-// The grid pages' table: one row per page whose answer is several hidden slot rows, each judged by
-// an arithmetic rule against its row target, beside a second tool. Plain data, read by the page
-// behaviour and by the content generator, so a page's picture and its judge cannot drift apart.
+// The combined tile pages' table: one row per page that puts number tiles beside a second tool. A
+// grid page answers in several hidden slot rows, each judged by an arithmetic rule against its row
+// target; a one-row page answers in one visible row of slots compared with its answer row. Plain
+// data, read by the page behaviour and by the content generator, so a page's picture and its judge
+// cannot drift apart.
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ enum class Tool {
     SortBoxes,   // objects b1..b20 sorted into box1..box4, the box counts judged before the grid
 };
 
+// What a one-row page's picture asks (the grid pages draw their sums).
+enum class Task {
+    Grid,        // the grid's rows as sums
+    CountShapes, // colour each kind of shape in its colour, then count each kind
+    NumberLine,  // the missing numbers of a number line, in order
+};
+
 struct GridRow {
     int lesson = 0;
     std::string page;
@@ -40,7 +49,13 @@ struct GridRow {
     int huaNum = 0;                   // ColourPens: the pictures
     std::vector<int> boxDaArr;        // SortBoxes: the expected count of each box
     double width = 5;                 // Pen: the stroke width
+    // One-row pages: the visible row sa0.. and its answer (empty on grid pages).
+    std::vector<std::string> answer;
+    std::vector<int> seArr;           // ColourPens: the frame each picture must show, judged first
+    std::vector<int> given;           // numbers the picture prints (the number line's)
+    Task task = Task::Grid;
     std::string instruction;
+    bool isGrid() const { return answer.empty(); }
 };
 
 int slotsOf(Rule r);                               // sArrNum of a rule's rows

@@ -87,6 +87,22 @@ const std::vector<GridRow>& gridPages() {
             r.instruction = "9可以分成几和几？可以用笔画一画，每行写出两道加法算式。";
             v.push_back(r);
         }
+        {
+            GridRow r;  // circles red, rectangles blue, stars yellow; three of each
+            r.lesson = 9, r.page = "tiandi2", r.labels = digits(1, 5), r.stock = 4, r.tool = Tool::ColourPens;
+            r.huaNum = 9, r.seArr = {2, 3, 4, 3, 4, 2, 4, 2, 3}, r.answer = {"3", "3", "3"}, r.wired = {1, 2, 3};
+            r.task = Task::CountShapes;
+            r.instruction = "圆形涂红色，长方形涂蓝色，五角星涂黄色；再数一数，每种图形各有几个？";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // the number line from 1 to 10 with 1, 5 and 8 printed
+            r.lesson = 15, r.page = "tiandi3", r.labels = digits(1, 10), r.stock = 1, r.tool = Tool::Pen, r.width = 10;
+            r.given = {1, 5, 8}, r.answer = {"2", "3", "4", "6", "7", "9", "10"}, r.wired = {2, 3, 4};
+            r.task = Task::NumberLine;
+            r.instruction = "从1数到10，把缺少的数按顺序填到方框里；可以用笔画一画。";
+            v.push_back(r);
+        }
         return v;
     }();
     return rows;
