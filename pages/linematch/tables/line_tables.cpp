@@ -116,7 +116,7 @@ std::vector<LineRow> makeRows() {
                     .instruction = "把数和等于它的算式连起来。"});
     rows.push_back({.lesson = 22, .page = "tiandi2", .mcNum = 6, .ncNum = 6, .lineBound = 6, .layersMade = 7,
                     .records = 5, .key = identity(5), .wired = {1, 2, 3},
-                    .left = sums({"9+4", "9+2", "9+6", "9+3", "9+5"}), .right = numbers({13, 11, 15, 12, 14}),
+                    .left = sums({"12+3", "11+2", "14+4", "13+1", "15+2"}), .right = numbers({15, 13, 18, 14, 17}),
                     .instruction = sumToNumber});
     rows.push_back({.lesson = 24, .page = "lian1", .mcNum = 3, .ncNum = 3, .lineBound = 7, .layersMade = 6,
                     .records = 2, .key = {{1, 2}, {2, 1}},
@@ -171,7 +171,7 @@ std::vector<LineRow> makeRows() {
                     .instruction = "算一算，得数是4还是5？连到中间的数字上，连对了会响一声。"});
     rows.push_back({.lesson = 23, .page = "tiandi2", .rule = Rule::Reveal, .mcNum = 4, .ncNum = 4, .lineBound = 4,
                     .layersMade = 3, .records = 3, .key = identity(3), .wired = {1, 2, 3},
-                    .left = sums({"8+5", "7+4", "6+6"}), .right = numbers({13, 11, 12}),
+                    .left = sums({"15-2", "18-7", "16-4"}), .right = numbers({13, 11, 12}),
                     .instruction = "算一算，先点算式，再点它的得数。配对了会出现一颗星。"});
 
     // ---- colouring add-on and two-sided matching (practice pages) ----
