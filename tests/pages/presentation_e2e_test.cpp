@@ -29,6 +29,11 @@ protected:
 TEST_P(PresentationE2E, EveryControlIsInPlaceAndAnswersByHand) {
     const bool scene = row->page == "mofa";
     EXPECT_TRUE(d.playing("title_sond")) << "the title sound starts at entry";
+    d.click("title_btn");
+    EXPECT_FALSE(d.playing("title_sond")) << "the title button cuts the title sound off";
+    EXPECT_EQ(pageChannel(d), scene ? "s_qj1" : "s_r1");
+    d.click("title_btn");
+    EXPECT_EQ(pageChannel(d), "");
     EXPECT_EQ(d.node("restart") != nullptr, presentation::hasRestart(*row));
     EXPECT_EQ(d.node("da"), nullptr) << "nothing on the page is judged";
     ticks(d, 24);  // every control is in place within the first second
