@@ -161,8 +161,9 @@ struct Group {
 const std::vector<std::string> kKeys = {"#f76707", "#2f9e44", "#1c7ed6"};
 std::string keyName(int key) { return "key" + std::to_string(key); }
 
-// A group of ten or more is shown as full ten-frames (two rows of five) and its ones beside them;
-// an empty group as an empty plate. Other groups are rows of at most `perRow`.
+// A group of ten or more is shown as full ten-frames (two rows of five) and its ones beside them
+// (`perRow` 5) or under them (`perRow` 1); an empty group as an empty plate. Other groups are rows of
+// at most `perRow`.
 bool framed(const Group& gr) { return gr.count >= 10; }
 constexpr double kFramePad = 8;
 
@@ -173,8 +174,9 @@ std::pair<double, double> groupDims(const Group& gr, double size, int perRow) {
     int tens = gr.count / 10, ones = gr.count % 10;
     double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
     auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
-    double w = tens * frameW + (tens - 1) * 12 + (ones ? 24 + ow : 0);
-    return {w, std::max(frameH, oh)};
+    double framesW = tens * frameW + (tens - 1) * 12;
+    if (perRow == 1) return {std::max(framesW, ow), frameH + (ones ? 12 + oh : 0)};
+    return {framesW + (ones ? 24 + ow : 0), std::max(frameH, oh)};
 }
 
 // A group's clip at one emoji size, centred on its registration point; the last `crossed` of its
@@ -201,6 +203,10 @@ std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
     if (framed(gr)) {
         int tens = gr.count / 10, ones = gr.count % 10;
         double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
+        const bool under = perRow == 1;
+        double framesW = tens * frameW + (tens - 1) * 12;
+        double fy = under ? -h / 2 + frameH / 2 : 0;  // the frames' centre line
+        if (under) x = -framesW / 2;
         for (int f = 0; f < tens; ++f) {
             std::string fr = "tenframe_" + fmt(frameW);
             if (!p.s.has(fr)) {
@@ -209,16 +215,18 @@ std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
                 box.poly({-frameW / 2 + 6, 0, frameW / 2 - 6, 0}, false).stroke("#c9d6ea", 3);
                 p.s.shape(fr, box);
             }
-            t.add(fr).at(x + frameW / 2, 0);
+            t.add(fr).at(x + frameW / 2, fy);
             for (int i = 0; i < 10; ++i)
-                at.push_back({x + kFramePad + step * (i % 5 + 0.5), -step + step * (i / 5 + 0.5)});
+                at.push_back({x + kFramePad + step * (i % 5 + 0.5), fy - step + step * (i / 5 + 0.5)});
             x += frameW + 12;
         }
         x += 12;
         auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
+        double oy = under ? h / 2 - oh / 2 : 0;  // the ones' centre line
+        if (under) x = -ow / 2;
         for (int i = 0; i < ones; ++i) {
             int r = i / 5, inRow = std::min(5, ones - r * 5);
-            at.push_back({x + (ow - inRow * step) / 2 + step * (i % 5 + 0.5), -oh / 2 + step * (r + 0.5)});
+            at.push_back({x + (ow - inRow * step) / 2 + step * (i % 5 + 0.5), oy - oh / 2 + step * (r + 0.5)});
         }
     } else {
         for (int i = 0; i < gr.count; ++i) {
@@ -264,9 +272,11 @@ Fit fitGroups(const std::vector<Group>& groups, double maxW, double maxH, double
         bool ok = true;
         for (const auto& gr : groups) {
             std::vector<std::pair<int, std::pair<double, double>>> opts;
-            if (framed(gr) || gr.count == 0) {  // one arrangement only
-                auto d = groupDims(gr, size, 5);
-                if (d.second <= maxH) opts.push_back({5, d});
+            if (framed(gr) || gr.count == 0) {  // ones beside the frames, or under them (narrower)
+                for (int per : {5, 1}) {
+                    auto d = groupDims(gr, size, per);
+                    if (d.second <= maxH && (gr.count % 10 || per == 5) && (gr.count > 0 || per == 5)) opts.push_back({per, d});
+                }
                 if (opts.empty()) {
                     ok = false;
                     break;
