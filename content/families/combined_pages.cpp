@@ -5,6 +5,8 @@
 // sums its judge asks for.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ namespace kp = gen::kit::pens;
 using combined::GridRow;
 using combined::Rule;
 using combined::Tool;
+
+// A label as a whole decimal number; nullopt for anything else.
+std::optional<int> wholeNumber(const std::string& t) {
+    if (t.empty() || t.size() > 3 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(t);
+}
 
 std::string where(const GridRow& row) { return "lesson " + std::to_string(row.lesson) + " " + row.page; }
 
@@ -340,16 +348,142 @@ void numberLineTask(Page& p) {
     }
 }
 
+// ---- the clock page ------------------------------------------------------------------------
+
+// A clock of radius r showing h:mm, its twelve numbers printed inside (none when r is small).
+std::string readingClock(Screen& s, int h, int m, double r) {
+    std::string name = "rclock_" + std::to_string(h) + "_" + std::to_string(m) + "_" + fmt(r);
+    if (s.has(name)) return name;
+    Shape f;
+    f.circle(0, 0, r + 6).fill("#ffd34d").stroke("#e0a800", 3);
+    f.circle(0, 0, r).fill("#ffffff").stroke(c::ink, 3);
+    for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6, r0 = r - 8, r1 = r - 2;
+        f.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false).stroke(c::ink, 3);
+    }
+    double ha = (h % 12 + m / 60.0) * M_PI / 6, ma = m * M_PI / 30;
+    f.poly({0, 0, r * 0.45 * std::sin(ha), -r * 0.45 * std::cos(ha)}, false).stroke("#e5484d", std::max(4.0, r * 0.09));
+    f.poly({0, 0, r * 0.75 * std::sin(ma), -r * 0.75 * std::cos(ma)}, false).stroke(c::navy, std::max(3.0, r * 0.06));
+    f.circle(0, 0, std::max(3.0, r * 0.07)).fill(c::ink);
+    Timeline t(1);
+    t.add(s.shape(name + "_art", f));
+    if (r >= 60)
+        for (int k = 1; k <= 12; ++k) {
+            double a = k * M_PI / 6, rr = r - 22;
+            t.add(k::text(s, "rc_num_" + std::to_string(k), std::to_string(k), 20, c::navy, true, 40)).noMouse().at(rr * std::sin(a), -rr * std::cos(a));
+        }
+    return s.clip(name, t);
+}
+
+// The page's own tiles: plain numbers on `shu3`, clock times on wide faces (`shu`, `shu1`, `shu2`),
+// defined before the kit's tiles so that these take their names.
+void clockTileSymbols(Screen& s) {
+    auto tile = [&](const std::string& name, double w, double size, const std::string& top, const std::string& bottom,
+                    const std::string& edge) {
+        TextSpec t;
+        t.text = "99";
+        t.x = -w / 2, t.y = -k::kTile / 2, t.w = w, t.h = k::kTile;
+        t.size = size;
+        t.bold = true;
+        t.color = c::navy;
+        t.blank = {"99"};
+        Shape face;
+        face.rect(-w / 2, -k::kTile / 2 + 6, w, k::kTile, 22).fill("#1d3a6b22");
+        face.rect(-w / 2, -k::kTile / 2, w, k::kTile, 22).fill(Paint::linear(0, -60, 0, 60, {{0, top}, {1, bottom}})).stroke(edge, 4);
+        Shape slot;
+        slot.rect(-w / 2, -k::kTile / 2, w, k::kTile, 22).fill("#ffffff").stroke("#7d96bd", 4, {14, 10});
+        Timeline tl(2);
+        tl.stopAt(1).stopAt(2);
+        tl.add(s.shape(name + "_face", face)).span(1, 1);
+        tl.add(s.shape(name + "_slot", slot)).span(2, 2);
+        tl.add(s.text(name + "_txt", t)).name("txt");
+        s.clip(name, tl);
+    };
+    tile("shu3", k::kTile, 72, "#fffaf0", "#ffeec4", "#e3b35e");
+    tile("shu", 220, 60, "#f3f0ff", "#dcd3ff", "#9b87e8");
+    tile("shu1", 220, 60, "#fff0f5", "#ffd3e2", "#e88aae");
+    tile("shu2", 220, 60, "#ebfbee", "#c9f0d2", "#5fbf77");
+}
+
+std::pair<int, int> clockTime(const GridRow& row, const std::string& label) {
+    auto sp = label.find(' ');
+    auto h = wholeNumber(label.substr(0, sp)), m = sp == std::string::npos ? std::optional<int>(0) : wholeNumber(label.substr(sp + 1));
+    if (!h || !m || *h < 1 || *h > 12 || (*m != 0 && *m != 30)) throw std::runtime_error(where(row) + ": \"" + label + "\" is no clock time");
+    return {*h, *m};
+}
+
+// Six small clocks to colour (whole hours and half hours as the colour answer says) with the pens'
+// tray beside them; below, seven clocks to read: the hour hand's number, then the time.
+void clockPage(Page& p) {
+    const GridRow& row = p.row;
+    if (row.answer.size() != 7 || int(row.seArr.size()) != row.huaNum) throw std::runtime_error(where(row) + ": the clock page needs 7 slots and a colour per picture");
+    const int whole[] = {1, 5, 6, 10}, half[] = {2, 7};
+    int wi = 0, hi = 0;
+    double step = 178;
+    for (int i = 0; i < row.huaNum; ++i) {
+        int f = row.seArr[size_t(i)];
+        if (f != 2 && f != 3) throw std::runtime_error(where(row) + ": a clock picture is red (a whole hour) or blue (a half hour)");
+        if ((f == 2 && wi >= 4) || (f == 3 && hi >= 2)) throw std::runtime_error(where(row) + ": too many clocks of one kind");
+        int h = f == 2 ? whole[wi++] : half[hi++], m = f == 2 ? 0 : 30;
+        std::string clock = readingClock(p.s, h, m, 34);
+        std::string pic = kp::colourItem(p.s, "card_" + std::to_string(h) + "_" + std::to_string(m), kp::Outline::Card, 100, kp::penColours(), {{clock, {0, 0}}});
+        p.put(pic, "hua" + std::to_string(i), 150 + i * step, kTop + 70);
+    }
+    p.toolBottom = kTop + 150;
+    p.toolRight = f::contentRight - 8;
+    // the pens' tray right of the pictures
+    double trayW = 560, trayH = 140, trayX = f::contentRight - 8 - trayW / 2, trayY = kTop + 70;
+    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", trayX, trayY);
+    for (int k = 0; k < 4; ++k) p.put(kp::colourPen(p.s), "pen" + std::to_string(k), trayX - 230 + k * 120, trayY + 40).frame(k + 2);
+    // the clocks to read
+    double y = kTop + 230, left = f::contentLeft + 40;
+    double x = left;
+    for (int k = 0; k < 7; ++k) {
+        double w = combined::slotSymbolOf(row, k) == "shu3" ? k::kTile : 220;
+        double colW = std::max(w, 180.0) + 40;
+        double cx = x + colW / 2;
+        auto [h, m] = k < 4 ? std::pair<int, int>{wholeNumber(row.answer[size_t(k)]).value_or(0), 0} : clockTime(row, row.answer[size_t(k)]);
+        if (h < 1 || h > 12) throw std::runtime_error(where(row) + ": an hour hand points at 1 to 12");
+        p.deco(readingClock(p.s, h, m, 80), cx, y);
+        p.m.add(combined::slotSymbolOf(row, k)).name("sa" + std::to_string(k)).at(cx, y + 90 + 14 + 60).frame(2);
+        x += colW;
+    }
+}
+
+void clockTray(Page& p) {
+    const GridRow& row = p.row;
+    double x = 0, total = 0;
+    std::vector<double> ws;
+    for (int i = 0; i < int(row.labels.size()); ++i) ws.push_back(combined::symbolOf(row, i) == "shu3" ? k::kTile : 220), total += ws.back() + 8;
+    double panelW = total + 32, panelH = 152, cx = 760, top = kBottom - panelH;
+    p.deco(k::board(p.s, "tray", panelW, panelH, "#ffffff", k::lighter(p.accent, 0.5)), cx, top + panelH / 2);
+    x = cx - total / 2;
+    for (int i = 0; i < int(row.labels.size()); ++i) {
+        k::placeTile(p.m, "a" + std::to_string(i), x + ws[size_t(i)] / 2 + 4, top + 76, combined::symbolOf(row, i));
+        x += ws[size_t(i)] + 8;
+    }
+}
+
 void gridPage(Generator& g, const GridRow& row) {
     Page p(g, row);
     p.s.behaviour("GridPage");
     k::pageBackground(p.s);
+    if (row.task == combined::Task::ClockTimes) clockTileSymbols(p.s);
     k::tileSymbols(p.s);
     p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 204);
+    if (row.task == combined::Task::ClockTimes) {
+        clockPage(p);
+        clockTray(p);
+        k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent,
+                                .named = std::set<int>(row.wired.begin(), row.wired.end()), .instruction = row.instruction});
+        g.write(p.s);
+        return;
+    }
     double top = kTop;  // where the tool area starts
     switch (row.task) {
     case combined::Task::Grid: p.toolRight = gridPanel(p) - 24; break;
     case combined::Task::CountShapes: countShapesTask(p); break;
+    case combined::Task::ClockTimes: break;  // drawn above
     case combined::Task::NumberLine:
         numberLineTask(p);
         p.toolRight = f::contentRight - 8;

@@ -333,6 +333,34 @@ TEST_F(GridPages, OneRowPagesJudgeTheColoursBeforeTheTiles) {
     EXPECT_EQ(verdict(), "cuo");
 }
 
+TEST_F(GridPages, ClockPageMixesSymbolsAndScales) {
+    const GridRow& row = rowOf(24, "tiandi1");
+    if (!generated(row)) GTEST_SKIP();
+    for (bool coloursRight : {true, false}) {
+        SCOPED_TRACE(coloursRight ? "colours right" : "one clock uncoloured");
+        ASSERT_TRUE(open(row));
+        for (int k = 0; k < int(row.labels.size()); ++k)
+            EXPECT_EQ(d.node("a" + std::to_string(k))->symbolName(), combined::symbolOf(row, k));
+        size_t n = coloursRight ? row.seArr.size() : row.seArr.size() - 1;
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(d.click("pen" + std::to_string(row.seArr[i] - 2)));
+            d.tickOnce();
+            ASSERT_TRUE(d.click("hua" + std::to_string(i)));
+        }
+        // Each tile gives one copy and hides; plain numbers at 0.6, clock times at full size.
+        for (size_t k = 0; k < row.answer.size(); ++k) {
+            auto it = std::find(row.labels.begin(), row.labels.end(), row.answer[k]);
+            int tile = int(it - row.labels.begin());
+            rt::Point c = d.node("sa" + std::to_string(k))->bounds().centre();
+            dragTo(d, "a" + std::to_string(tile), c.x, c.y);
+            EXPECT_FALSE(d.node("a" + std::to_string(tile))->visible());
+            EXPECT_DOUBLE_EQ(page->engine()->newToyArr[size_t(tile)].front()->scaleX(), combined::scaleOf(row, tile));
+        }
+        EXPECT_EQ(tiles::txtOf(d.node("sa5")), "12 30");
+        EXPECT_EQ(verdict(), coloursRight ? "dui" : "cuo");
+    }
+}
+
 TEST_F(GridPages, NumberLinePageWithThePen) {
     const GridRow& row = rowOf(15, "tiandi3");
     if (!generated(row)) GTEST_SKIP();

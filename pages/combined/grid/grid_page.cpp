@@ -10,7 +10,7 @@ namespace {
 tiles::EngineConfig engineConfigOf(const GridRow& row) {
     tiles::EngineConfig c;
     c.labels = row.labels;
-    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), 1, true});
+    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), scaleOf(row, k), true});
     if (row.isGrid()) {
         c.rowPrefixes = rowPrefixes(row.rows);
         c.slots = slotsOf(row.rule);

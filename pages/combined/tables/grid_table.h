@@ -31,6 +31,7 @@ enum class Task {
     Grid,        // the grid's rows as sums
     CountShapes, // colour each kind of shape in its colour, then count each kind
     NumberLine,  // the missing numbers of a number line, in order
+    ClockTimes,  // clocks to read: the hour hand's number (slots of one symbol), then whole times
 };
 
 struct GridRow {
@@ -39,6 +40,9 @@ struct GridRow {
     std::vector<std::string> labels;  // shuArr: digits, so every slot reads as a whole number
     int stock = 2;                    // the stock of every tile the map does not name
     std::map<int, int> stocks;        // tiles with a stock of their own
+    std::map<int, double> scales;     // tiles whose clones take another scale than 1
+    std::map<int, std::string> symbols;      // tiles whose symbol is not `shu`
+    std::map<int, std::string> slotSymbols;  // one-row slots whose symbol is not `shu`
     int rows = 4;                     // bNum: rows A.. (3 to 5)
     Rule rule = Rule::R2;
     std::vector<int> daArr;           // one target per row
@@ -61,6 +65,9 @@ struct GridRow {
 int slotsOf(Rule r);                               // sArrNum of a rule's rows
 std::vector<std::string> rowPrefixes(int rows);    // "sa", "sb", ... for rows A..
 int stockOf(const GridRow& row, int tile);
+double scaleOf(const GridRow& row, int tile);
+std::string symbolOf(const GridRow& row, int tile);
+std::string slotSymbolOf(const GridRow& row, int slot);
 
 const std::vector<GridRow>& gridPages();
 const GridRow* findGridPage(int lesson, const std::string& page);

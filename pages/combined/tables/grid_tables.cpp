@@ -23,6 +23,21 @@ int stockOf(const GridRow& row, int tile) {
     return it == row.stocks.end() ? row.stock : it->second;
 }
 
+double scaleOf(const GridRow& row, int tile) {
+    auto it = row.scales.find(tile);
+    return it == row.scales.end() ? 1.0 : it->second;
+}
+
+std::string symbolOf(const GridRow& row, int tile) {
+    auto it = row.symbols.find(tile);
+    return it == row.symbols.end() ? "shu" : it->second;
+}
+
+std::string slotSymbolOf(const GridRow& row, int slot) {
+    auto it = row.slotSymbols.find(slot);
+    return it == row.slotSymbols.end() ? "shu" : it->second;
+}
+
 namespace {
 
 std::vector<std::string> digits(int from, int to) {
@@ -101,6 +116,17 @@ const std::vector<GridRow>& gridPages() {
             r.given = {1, 5, 8}, r.answer = {"2", "3", "4", "6", "7", "9", "10"}, r.wired = {2, 3, 4};
             r.task = Task::NumberLine;
             r.instruction = "从1数到10，把缺少的数按顺序填到方框里；可以用笔画一画。";
+            v.push_back(r);
+        }
+        {
+            GridRow r;  // whole hours red, half hours blue; the hour hand's number, then three times
+            r.lesson = 24, r.page = "tiandi1", r.labels = {"2", "4", "8", "11", "3 00", "9 00", "12 30"}, r.stock = 1;
+            r.symbols = {{0, "shu3"}, {1, "shu3"}, {2, "shu3"}, {3, "shu3"}, {4, "shu1"}, {5, "shu2"}};
+            r.scales = {{0, 0.6}, {1, 0.6}, {2, 0.6}, {3, 0.6}};
+            r.slotSymbols = {{0, "shu3"}, {1, "shu3"}, {2, "shu3"}, {3, "shu3"}, {4, "shu1"}, {5, "shu1"}, {6, "shu1"}};
+            r.tool = Tool::ColourPens, r.huaNum = 6, r.seArr = {2, 3, 2, 2, 3, 2};
+            r.answer = {"4", "11", "2", "8", "9 00", "12 30", "3 00"}, r.wired = {2}, r.task = Task::ClockTimes;
+            r.instruction = "整点的钟涂红色，半点的钟涂蓝色；再看一看时针指着几，每个钟是几时。";
             v.push_back(r);
         }
         return v;
