@@ -2,18 +2,23 @@
 // clock. Frames drawn, output pixels redrawn and CPU time of the whole process while a screen rests,
 // while the cover's button pulses, while a tile follows the pointer across a tile page, while a
 // glow comes and goes, while a feedback movie plays, and while every frame is redrawn whole (for
-// comparison). Runs on the SDL video driver the environment names: `dummy`, or `x11` under a
-// virtual X screen. Each case is one run of fixed length; read the counters, not the time column.
+// comparison); and the memory held after every screen was shown. Runs on the SDL video driver the
+// environment names: `dummy`, or `x11` under a virtual X screen. Each case is one run of fixed length; read the counters, not the time column.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/behaviours.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/memory.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -29,6 +34,7 @@ class Session {
 public:
     Session() : stage_(COURSEWARE_CONTENT_DIR) {
         app::registerAllBehaviours();
+        rt::keepMemoryFlat();  // as the program does
         stage_.setTraceSink([](const std::string&) {});
         desk_ = std::make_unique<rt::Desktop>(stage_);
     }
@@ -196,6 +202,41 @@ void BM_WholeFrames(benchmark::State& state) {
     }
 }
 
+// Kilobytes of a /proc/self/status line (VmRSS: resident now; VmHWM: the most it ever was).
+double statusKb(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1));
+    return 0;
+}
+
+// Every screen of the content shown in turn in the shell's first slot, each for half a second,
+// then the memory the process holds.
+void BM_MemoryAfterEveryScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state)) return;
+        auto slot = std::dynamic_pointer_cast<rt::Loader>(s.stage().mainScreen()->root()->child("ld1"));
+        if (!slot) return state.SkipWithError("no slot ld1 on the shell");
+        std::vector<std::string> paths;
+        const std::filesystem::path root = COURSEWARE_CONTENT_DIR;
+        for (auto& e : std::filesystem::recursive_directory_iterator(root))
+            if (e.path().extension() == ".json" && e.path().filename() != "start.json")
+                paths.push_back(std::filesystem::relative(e.path(), root).replace_extension().string());
+        std::sort(paths.begin(), paths.end());
+        state.counters["rss_cover_mb"] = statusKb("VmRSS") / 1024;
+        for (auto& p : paths) {
+            slot->load(p);
+            s.wait(500);
+        }
+        state.counters["screens"] = double(paths.size());
+        state.counters["rss_mb"] = statusKb("VmRSS") / 1024;
+        state.counters["peak_rss_mb"] = statusKb("VmHWM") / 1024;
+
+    }
+}
+
 #define DESKTOP_CASE(fn) BENCHMARK(fn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 DESKTOP_CASE(BM_RestCover);
 DESKTOP_CASE(BM_RestLessonList);
@@ -205,6 +246,7 @@ DESKTOP_CASE(BM_DragTile);
 DESKTOP_CASE(BM_GlowOnAndOff);
 DESKTOP_CASE(BM_FeedbackMovie);
 DESKTOP_CASE(BM_WholeFrames);
+DESKTOP_CASE(BM_MemoryAfterEveryScreen);
 
 }  // namespace
 

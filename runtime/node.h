@@ -277,6 +277,7 @@ class ShapeNode : public Node {
 public:
     explicit ShapeNode(std::shared_ptr<const ShapeDef> d) : Node(Kind::Shape), def_(std::move(d)) {}
     const ShapeDef& def() const { return *def_; }
+    const std::shared_ptr<const ShapeDef>& defPtr() const { return def_; }
     Rect localBounds() const override;
     bool hitLocal(Point p) const override;
 

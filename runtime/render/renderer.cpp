@@ -267,6 +267,7 @@ void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
 struct ShapeRaster {
     cairo_surface_t* image = nullptr;
     std::uint64_t lastUsed = 0;
+    std::weak_ptr<const ShapeDef> def;  // the image is of this definition while it lives
 };
 
 // Images of screens left or of an old window size go after ten seconds unused.
@@ -276,8 +277,38 @@ using RasterCache =
     FrameCache<std::map<std::tuple<const ShapeDef*, double, double, double, double>, ShapeRaster>>;
 
 RasterCache& rasterCache() {
-    static RasterCache c([](ShapeRaster& r) { cairo_surface_destroy(r.image); }, 0, 240);
+    static RasterCache c([](ShapeRaster& r) {
+        if (r.image) cairo_surface_destroy(r.image);
+        r.image = nullptr;
+    }, 0, 240);
     return c;
+}
+
+// The images together stay within this many bytes: the ones used longest ago go first. A screen
+// needs a few megabytes of them; a tour of many screens in ten seconds would otherwise keep all of
+// theirs.
+constexpr std::size_t kRasterBudget = 24u << 20;
+
+void trimRasterCache() {
+    auto& cache = rasterCache();
+    std::size_t bytes = 0;
+    std::vector<std::pair<std::uint64_t, ShapeRaster*>> held;
+    for (auto& [key, r] : cache.entries) {
+        if (!r.image) continue;
+        if (r.def.expired()) {  // its screen is gone (and the address may serve another shape)
+            cache.release(r);
+            continue;
+        }
+        bytes += std::size_t(cairo_image_surface_get_stride(r.image)) * std::size_t(cairo_image_surface_get_height(r.image));
+        held.emplace_back(r.lastUsed, &r);
+    }
+    if (bytes <= kRasterBudget) return;
+    std::sort(held.begin(), held.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [used, r] : held) {
+        if (bytes <= kRasterBudget) break;
+        bytes -= std::size_t(cairo_image_surface_get_stride(r->image)) * std::size_t(cairo_image_surface_get_height(r->image));
+        cache.release(*r);
+    }
 }
 
 // Worth an image: any shape from a tile's size up. Rasterising antialiased curves and gradients
@@ -288,11 +319,15 @@ RasterCache& rasterCache() {
 constexpr double kRasterMinArea = 4000;      // device pixels: a tile of 120 stage px at two thirds scale
 constexpr double kRasterMaxArea = 1200000;   // device pixels: well below a full-HD screen
 
-// true when the shape was painted from (or into) the raster cache. A shape gets its image only once
-// it is seen at the same scale on two frames in a row, so a shape that grows or shrinks in an
-// animation is drawn directly and leaves no images behind.
 bool gShapeImages = true;
 
+// A shape gets its image once it is seen again at the same scale and place within this many
+// frames: one that holds still, and one in a short loop (the cover's breathing button cycles in
+// 36 frames). A shape that grows or shrinks once, in an entry animation, is drawn directly, and
+// the images it leaves go unused out of the cache.
+constexpr std::uint64_t kRecurWithin = 48;
+
+// true when the shape was painted from (or into) the raster cache.
 bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     if (!gShapeImages) return false;
     cairo_matrix_t m;
@@ -310,7 +345,12 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     at.y0 = m.y0 - py;
     auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy, at.x0, at.y0});
     ShapeRaster& r = it->second;
-    const bool steady = !first && r.lastUsed + 1 >= cache.frame;
+    if (!first && r.def.lock().get() != &s.def()) {  // a gone definition's place, taken by another
+        cache.release(r);
+        first = true;
+    }
+    if (first) r.def = s.defPtr();
+    const bool steady = !first && r.lastUsed + kRecurWithin >= cache.frame;
     r.lastUsed = cache.frame;
     if (!r.image && !steady) return false;
     if (!r.image) {
@@ -509,6 +549,7 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
 void sweepCaches() {
     textCache().sweep();
     rasterCache().sweep();
+    trimRasterCache();
 }
 
 }  // namespace
