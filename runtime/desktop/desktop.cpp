@@ -40,6 +40,7 @@ SDL_Rect displayBox(SDL_Window* w) {
 }  // namespace
 
 Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
+    prepareText();  // the fonts are found while the window opens
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Every pixel is drawn by cairo on the CPU; the renderer only shows one texture of output size.
     // The software renderer does that with a plain copy and starts in a fraction of the time a GL
@@ -77,11 +78,9 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
         keepsPicture_ = std::string(info.name) == "software";
     stage_.setWindow(std::make_unique<DesktopWindow>(*this, options.fullScreen));
-    if (options.audio) {
-        std::string note;
-        stage_.setAudio(makeDesktopAudio(&note));
-        if (!note.empty()) std::cerr << note << '\n';
-    }
+    // The sound device opens after the first frame is shown: opening it (and finding there is
+    // none) takes longer than drawing that frame.
+    audioPending_ = options.audio;
 }
 
 Desktop::~Desktop() {
@@ -129,8 +128,18 @@ void Desktop::run(double quitAfterMs) {
     }
 }
 
+void Desktop::openAudio() {
+    // Channels hold on to the backend that plays them: change it only while nothing plays.
+    if (!audioPending_ || !stage_.audio().playing().empty()) return;
+    audioPending_ = false;
+    std::string note;
+    stage_.setAudio(makeDesktopAudio(&note));
+    if (!note.empty()) std::cerr << note << '\n';
+}
+
 bool Desktop::step(int maxWaitMs) {
     if (!ok() || stage_.window().quitRequested()) return false;
+    openAudio();
     if (!clockStarted_) startClock();
     // A new screen may run at another rate: restart the grid from here.
     if (stage_.fps() != scheduler_.fps() && stage_.fps() > 0) scheduler_.setFps(stage_.fps(), clockMs());

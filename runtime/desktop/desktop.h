@@ -32,8 +32,9 @@ struct DesktopOptions {
 
 class Desktop {
 public:
-    // Opens the window and installs the window state (and sound, unless switched off) into the
-    // stage. Make it before starting screens, so their sounds go to the right backend.
+    // Opens the window and installs the window state into the stage. The sound backend (unless
+    // switched off) is installed at the first step of the loop, after the first frame, once no
+    // sound plays on the stage's headless one; until then sounds keep time silently.
     explicit Desktop(Stage& stage, DesktopOptions options = {});
     ~Desktop();
     Desktop(const Desktop&) = delete;
@@ -70,6 +71,7 @@ public:
 
 private:
     void startClock();
+    void openAudio();
     void handle(const SDL_Event& e);
     void draw(std::vector<PixelRect> rects, int w, int h);
     void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);
@@ -90,7 +92,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
     bool keepsPicture_ = false;
-    bool waitsForEvents_ = true;  // the video driver can sleep until input comes  // the renderer's window keeps what was shown between presents
+    bool waitsForEvents_ = true;
+    bool audioPending_ = false;  // the sound backend is still to be opened  // the video driver can sleep until input comes  // the renderer's window keeps what was shown between presents
     cairo_surface_t* offscreen_ = nullptr;  // the picture as drawn; changed areas go to the texture
     DamageTracker damage_;
     FrameScheduler scheduler_{24};

@@ -579,6 +579,8 @@ void renderStageRegions(cairo_t* cr, Stage& stage, int outW, int outH, const std
     sweepCaches();
 }
 
+void prepareText() { textContext(); }
+
 void setShapeImages(bool on) {
     gShapeImages = on;
     rasterCache().clear();

@@ -37,6 +37,10 @@ Rect ownDrawExtent(const Node& n);
 // drawn from its paths each time.
 void setShapeImages(bool on);
 
+// Starts finding the fonts now (pango reads the font configuration on a thread of its own), so that
+// the first text drawn finds them ready instead of waiting for them.
+void prepareText();
+
 // Drops cached text layouts (they are rebuilt on demand). Useful after many texts went away.
 void clearTextCache();
 
