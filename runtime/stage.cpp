@@ -43,15 +43,22 @@ std::shared_ptr<Screen> Stage::startScreen(const std::string& path) {
 
 // ---------------------------------------------------------------- frames
 
-static void collectClips(Node& n, std::vector<std::shared_ptr<Clip>>& out) {
-    if (auto c = dynamic_cast<Clip*>(&n)) out.push_back(std::static_pointer_cast<Clip>(c->shared_from_this()));
-    if (auto c = dynamic_cast<Container*>(&n))
-        for (auto& ch : c->children()) collectClips(*ch, out);
+// Runs every tick, three times, over the whole tree: the node's kind says what it is, no casts.
+static void collectClips(const NodePtr& n, std::vector<std::shared_ptr<Clip>>& out) {
+    switch (n->kind()) {
+        case Node::Kind::Clip: out.push_back(std::static_pointer_cast<Clip>(n)); [[fallthrough]];
+        case Node::Kind::Container:
+        case Node::Kind::Button:
+        case Node::Kind::Loader:
+            for (auto& ch : static_cast<const Container&>(*n).children()) collectClips(ch, out);
+            break;
+        default: break;
+    }
 }
 
 void Stage::runEnteredActions(Node& n) {
     std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(n, clips);
+    collectClips(n.shared_from_this(), clips);
     for (auto& c : clips) {
         int f;
         if (c->takeEntered(f)) c->runFrameActions(f);
@@ -70,7 +77,7 @@ void Stage::tick() {
     ++frames_;
     // 1. every playing clip advances one frame (clips made by this step start at frame 1)
     std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(*root_, clips);
+    collectClips(root_, clips);
     for (auto& c : clips)
         c->advance();
     // 2. per-frame listeners
