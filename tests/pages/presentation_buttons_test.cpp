@@ -42,7 +42,9 @@ void checkClips(const ClipCase& c) {
         EXPECT_EQ(frameOf(d, e.name), e.frame) << "lesson " << c.lesson << " after " << describe(c.steps) << ": " << e.name;
         EXPECT_EQ(playingClip(d, e.name), e.playing) << "lesson " << c.lesson << " after " << describe(c.steps) << ": " << e.name;
     }
-    if (c.channel != "*") EXPECT_EQ(pageChannel(d), c.channel) << "lesson " << c.lesson << " after " << describe(c.steps);
+    if (c.channel != "*") {
+        EXPECT_EQ(pageChannel(d), c.channel) << "lesson " << c.lesson << " after " << describe(c.steps);
+    }
     EXPECT_TRUE(faults(d).empty()) << faults(d).front();
 }
 

@@ -156,12 +156,16 @@ TEST_P(SlidingPairPages, ThePairMovesApartUntilTheStopLine) {
     while (f->sliding() && tick < 200) {
         d.tickOnce();
         ++tick;
-        if (classroom && f->sliding()) EXPECT_FALSE(shown(d, "mc1")) << "tick " << tick;
+        if (classroom && f->sliding()) {
+            EXPECT_FALSE(shown(d, "mc1")) << "tick " << tick;
+        }
     }
     EXPECT_EQ(tick, c.endTick);
     EXPECT_DOUBLE_EQ(d.node("b1")->x(), 1200 + c.offset - c.moves * step);
     EXPECT_DOUBLE_EQ(d.node("c1")->x(), cx + c.moves * step) << "c1 moves as far right as b1 moves left";
-    if (classroom) EXPECT_TRUE(shown(d, "mc1"));
+    if (classroom) {
+        EXPECT_TRUE(shown(d, "mc1"));
+    }
     ticks(d, 3);
     EXPECT_DOUBLE_EQ(d.node("b1")->x(), 1200 + c.offset - c.moves * step) << "the pair stays apart";
 }
