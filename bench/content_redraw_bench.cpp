@@ -39,6 +39,17 @@ void redraw(benchmark::State& state, const std::string& screen, void (*prepare)(
     cairo_surface_destroy(surf);
 }
 
+// A click at the centre of a control of the screen; false when the screen has no such control.
+bool clickControl(rt::Stage& stage, const std::string& name) {
+    auto main = stage.mainScreen();
+    auto n = main ? main->root()->find(name) : nullptr;
+    if (!n) return false;
+    rt::Point p = n->bounds().centre();
+    stage.pointerPress(p.x, p.y);
+    stage.pointerRelease(p.x, p.y);
+    return true;
+}
+
 #define SCREEN_BENCH(name, path)                                                     \
     void name(benchmark::State& s) { redraw(s, path); }                              \
     BENCHMARK(name)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)
@@ -53,13 +64,8 @@ SCREEN_BENCH(ThirtySixMarkPage, "menu/lession12/tiandi5");
 
 // The busiest props board, its panel of 53 props open and scrolled half way.
 void openPanel(rt::Stage& stage) {
-    auto main = stage.mainScreen();
-    auto button = main ? main->root()->child("btnMenu") : nullptr;
-    if (!button) return;
-    rt::Point p = button->bounds().centre();
-    stage.pointerPress(p.x, p.y);
-    stage.pointerRelease(p.x, p.y);
-    if (auto panel = main->root()->find("panelWin/panelHost")) panel->setY(-500);
+    if (!clickControl(stage, "btnMenu")) return;
+    if (auto panel = stage.mainScreen()->root()->find("panelWin/panelHost")) panel->setY(-500);
     stage.tick();
 }
 void PropsBoardOpen(benchmark::State& s) { redraw(s, "menu/lession18/ketang2", openPanel); }
@@ -68,18 +74,9 @@ BENCHMARK(PropsBoardOpen)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark
 // The busiest line-matching page: nine groups linked to the four middle numbers, nine lines drawn,
 // and the last right item clicked still glowing.
 void linkNine(rt::Stage& stage) {
-    auto main = stage.mainScreen();
-    if (!main) return;
-    auto click = [&](const std::string& name) {
-        auto n = main->root()->child(name);
-        if (!n) return;
-        rt::Point p = n->bounds().centre();
-        stage.pointerPress(p.x, p.y);
-        stage.pointerRelease(p.x, p.y);
-    };
     for (int k = 1; k <= 9; ++k) {
-        click("mc" + std::to_string(k));
-        click("nc" + std::to_string(k % 4 + 1));
+        clickControl(stage, "mc" + std::to_string(k));
+        clickControl(stage, "nc" + std::to_string(k % 4 + 1));
     }
     stage.tick();
 }
@@ -88,14 +85,7 @@ BENCHMARK(LinePageNineLines)->Args({1280, 720})->Args({1920, 1080})->Unit(benchm
 
 // The busiest classroom page: 26 shapes, the first turned three times, the picture on its frame 2.
 void turnShapes(rt::Stage& stage) {
-    auto main = stage.mainScreen();
-    if (!main) return;
-    for (const char* name : {"btnRotate", "btnRotate", "btnRotate", "a1"})
-        if (auto n = main->root()->child(name)) {
-            rt::Point p = n->bounds().centre();
-            stage.pointerPress(p.x, p.y);
-            stage.pointerRelease(p.x, p.y);
-        }
+    for (const char* name : {"btnRotate", "btnRotate", "btnRotate", "a1"}) clickControl(stage, name);
     stage.tick();
 }
 void ShapesClassroomPage(benchmark::State& s) { redraw(s, "menu/lession9/ketang1", turnShapes); }
@@ -125,17 +115,8 @@ BENCHMARK(GridPageTwentySlots)->Args({1280, 720})->Args({1920, 1080})->Unit(benc
 
 // The busiest tap page: the pen in hand and all 39 dots of the fish joined by the red line.
 void joinDots(rt::Stage& stage) {
-    auto main = stage.mainScreen();
-    if (!main) return;
-    auto click = [&](const std::string& name) {
-        auto n = main->root()->child(name);
-        if (!n) return;
-        rt::Point p = n->bounds().centre();
-        stage.pointerPress(p.x, p.y);
-        stage.pointerRelease(p.x, p.y);
-    };
-    click("pen");
-    for (int k = 0; k < 39; ++k) click("a" + std::to_string(k));
+    clickControl(stage, "pen");
+    for (int k = 0; k < 39; ++k) clickControl(stage, "a" + std::to_string(k));
     stage.tick();
 }
 void DotJoiningPage(benchmark::State& s) { redraw(s, "menu/lession21/tiandi2", joinDots); }
