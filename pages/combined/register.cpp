@@ -4,6 +4,7 @@ namespace combined {
 
 void registerBehaviours() {
     registerGridBehaviours();
+    registerMarksBehaviours();
 }
 
 }  // namespace combined

@@ -3,4 +3,5 @@ namespace combined {
 // Registers the behaviours of the combined pages: one function per group of pages.
 void registerBehaviours();
 void registerGridBehaviours();
+void registerMarksBehaviours();
 }  // namespace combined

@@ -1,0 +1,89 @@
+#include "pages/combined/marks/marks_page.h"
+
+#include "pages/tools/pens/page_rows.h"
+
+namespace combined {
+
+namespace {
+
+constexpr int kMarks = 5;  // b0..b4
+
+tiles::EngineConfig engineConfigOf(const MarksRow& row) {
+    tiles::EngineConfig c;
+    c.labels = row.labels;
+    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), row.scale, true});
+    c.slots = int(row.duiArr.size());
+    c.answers = {row.duiArr};
+    return c;
+}
+
+}  // namespace
+
+void MarksPage::setup() {
+    auto where = tools::pageWhere(*this, "marks page", [](int l, const std::string& p) { return findMarksPage(l, p); });
+    if (!where) return;
+    row_ = findMarksPage(where->lesson, where->page);
+
+    shell::FrameOptions fo;
+    fo.kind = where->kind;
+    fo.pageButtons = row_->wired;
+    fo.restart = shell::RestartForm::Local;
+    fo.answer = shell::AnswerForm::Judged;
+    fo.onRestart = [this] { restartF(); };
+    fo.onJudge = [this] { panduan(); };
+    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
+    frame_->setup();
+
+    // The one pen, without a tray; a pick-up raises it above the clone layer and any feedback.
+    tools::HeldToolConfig hc;
+    hc.form = tools::HeldForm::OneTool;
+    hc.name = "pen";
+    hc.tray = "";
+    pen_ = std::make_unique<tools::HeldTool>(*this, std::move(hc));
+    pen_->setup();
+
+    b_mcNum = kMarks;
+    tools::TapMarksConfig mc;
+    mc.prefix = "b";
+    mc.first = 0;
+    mc.count = b_mcNum;
+    mc.rule = tools::TapMarksConfig::Toggle;
+    mc.held = [this] { return pen_->isPen; };
+    mc.handler = "bFun";
+    mc.duiArr = row_->BduiArr;
+    marks_ = std::make_unique<tools::TapMarks>(*this, std::move(mc));
+    marks_->setup();
+
+    engine_ = std::make_unique<tiles::TileEngine>(*this, engineConfigOf(*row_));
+    engine_->setup();
+
+    shell::FeedbackOptions fb;
+    fb.unlock = [this] { frame_->unlockAnswer(); };
+    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
+    feedback_->setup();
+}
+
+bool MarksPage::jisuan() {
+    if (!marks_ || !engine_) return false;
+    // The first failing check ends the judgement: a row is never looked at beside a wrong mark.
+    return marks_->jisuan() && engine_->jisuan();
+}
+
+void MarksPage::panduan() {
+    if (!feedback_) return;
+    if (jisuan()) feedback_->duiFun();
+    else feedback_->cuoFun();
+}
+
+void MarksPage::restartF() {
+    if (!engine_) return;
+    marks_->hideAll();
+    engine_->restartF();
+    pen_->fangxia();  // home, out of hand, no longer following
+}
+
+std::string MarksPage::selfCheck() const {
+    return engine_ ? engine_->stockFault() : "";
+}
+
+}  // namespace combined
