@@ -197,18 +197,18 @@ TEST_F(MarksPageTest, RestartWithThePenInHandPutsItHomeAndHidesTheMarks) {
     EXPECT_EQ(judge(d), "cuo");
 }
 
-TEST_F(MarksPageTest, ThePenInHandLiesAboveClonesAndFeedback) {
-    tap("pen");
+TEST_F(MarksPageTest, APenPickedUpDuringFeedbackLiesAboveItAndAboveLaterClones) {
     auto pen = d.node("pen");
-    place("5", 1);  // a clone made with the pen in hand
-    EXPECT_GT(depthOf(pen), depthOf(page->engine()->toyBox)) << "the clone lies beneath the pen";
     EXPECT_EQ(judge(d), "cuo");
     auto overlay = page->self()->children().back();
     ASSERT_NE(overlay, pen) << "the feedback movie lies on top";
-    tap("pen");  // a click where the pen is: it lets the click through, and is still in hand
-    EXPECT_TRUE(page->pen()->isPen);
-    page->pen()->penChoose(0);  // a pick-up while the movie plays raises the pen above it
+    tap("pen");  // picked up while the movie plays
+    ASSERT_TRUE(page->pen()->isPen);
     EXPECT_GT(depthOf(pen), depthOf(overlay));
+    place("5", 1);  // a clone made with the pen in hand
+    EXPECT_EQ(d.textOf("sa1"), "5");
+    EXPECT_GT(depthOf(pen), depthOf(page->engine()->toyBox)) << "the clone lies beneath the pen";
+    EXPECT_TRUE(page->pen()->isPen) << "working the tiles leaves the pen in hand";
 }
 
 TEST_F(MarksPageTest, APressOnACloneOverAMarkTakesTheClone) {
