@@ -5,6 +5,7 @@ namespace combined {
 void registerBehaviours() {
     registerGridBehaviours();
     registerMarksBehaviours();
+    registerCirclingBehaviours();
 }
 
 }  // namespace combined

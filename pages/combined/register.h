@@ -4,4 +4,5 @@ namespace combined {
 void registerBehaviours();
 void registerGridBehaviours();
 void registerMarksBehaviours();
+void registerCirclingBehaviours();
 }  // namespace combined
