@@ -412,6 +412,11 @@ std::pair<int, int> clockTime(const GridRow& row, const std::string& label) {
     return {*h, *m};
 }
 
+// The clock page's pens' tray stands top right, its pencils rising above it: the instruction line
+// keeps to the width left of it.
+constexpr double kClockPensW = 560;
+double clockInstructionW() { return f::contentRight - 8 - kClockPensW - 24 - f::contentLeft; }
+
 // Six small clocks to colour (whole hours and half hours as the colour answer says) with the pens'
 // tray beside them; below, seven clocks to read: the hour hand's number, then the time.
 void clockPage(Page& p) {
@@ -432,7 +437,7 @@ void clockPage(Page& p) {
     p.toolBottom = kTop + 150;
     p.toolRight = f::contentRight - 8;
     // the pens' tray right of the pictures
-    double trayW = 560, trayH = 140, trayX = f::contentRight - 8 - trayW / 2, trayY = kTop + 70;
+    double trayW = kClockPensW, trayH = 140, trayX = f::contentRight - 8 - trayW / 2, trayY = kTop + 70;
     p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", trayX, trayY);
     for (int k = 0; k < 4; ++k) p.put(kp::colourPen(p.s), "pen" + std::to_string(k), trayX - 230 + k * 120, trayY + 40).frame(k + 2);
     // the clocks to read
@@ -470,7 +475,9 @@ void gridPage(Generator& g, const GridRow& row) {
     k::pageBackground(p.s);
     if (row.task == combined::Task::ClockTimes) clockTileSymbols(p.s);
     k::tileSymbols(p.s);
-    p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 204);
+    if (row.task == combined::Task::ClockTimes)
+        p.deco(k::instruction(p.s, "ins", row.instruction, clockInstructionW()), f::contentLeft + clockInstructionW() / 2, 204);
+    else p.deco(k::instruction(p.s, "ins", row.instruction, 1760), 960, 204);
     if (row.task == combined::Task::ClockTimes) {
         clockPage(p);
         clockTray(p);

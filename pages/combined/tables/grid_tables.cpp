@@ -126,7 +126,7 @@ const std::vector<GridRow>& gridPages() {
             r.slotSymbols = {{0, "shu3"}, {1, "shu3"}, {2, "shu3"}, {3, "shu3"}, {4, "shu1"}, {5, "shu1"}, {6, "shu1"}};
             r.tool = Tool::ColourPens, r.huaNum = 6, r.seArr = {2, 3, 2, 2, 3, 2};
             r.answer = {"4", "11", "2", "8", "9 00", "12 30", "3 00"}, r.wired = {2}, r.task = Task::ClockTimes;
-            r.instruction = "整点的钟涂红色，半点的钟涂蓝色；再看一看时针指着几，每个钟是几时。";
+            r.instruction = "整点涂红色，半点涂蓝色；看时针指着几，每个钟是几时。";
             v.push_back(r);
         }
         return v;
