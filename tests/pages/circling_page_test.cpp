@@ -218,6 +218,14 @@ TEST_F(CirclingPageTest, RestartReloadsTheFreshPage) {
 }
 
 TEST_F(CirclingPageTest, PracticeFrameAndTheLessonMenuEntry) {
+    // The section entry's title: title_sond at entry, stopped by the title button before the narration.
+    EXPECT_TRUE(d.playing("title_sond"));
+    d.click("title_btn");
+    d.tickOnce();
+    EXPECT_FALSE(d.playing("title_sond"));
+    EXPECT_TRUE(d.playing("s_g4"));
+    EXPECT_EQ(frameOf("title_btn"), 2);
+    for (int g = 1; g <= 6; ++g) EXPECT_FALSE(d.node("g" + std::to_string(g))) << "no page button g" << g;
     expectPageChain(d, contentRoot, 23, "lian1", {}, {});
     // The lesson menu's practice card opens the page.
     auto* sh = d.stage().mainScreen()->behaviour();
