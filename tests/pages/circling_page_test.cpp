@@ -9,6 +9,7 @@
 #include <map>
 
 #include "pages/combined/circling/circling_page.h"
+#include "runtime/render/damage.h"
 #include "tests/pages/page_support.h"
 
 namespace {
@@ -110,6 +111,20 @@ TEST_F(CirclingPageTest, CrayonKeepsItsOwnPressLookAndArmsOnlyOnAClick) {
     EXPECT_EQ(frameOf("color0"), 1);
     d.click("color0");
     EXPECT_TRUE(page->isPen) << "a second click changes nothing";
+}
+
+TEST_F(CirclingPageTest, AtRestNothingIsRedrawn) {
+    rt::DamageTracker damage;
+    d.wait(300);
+    damage.collect(d.stage(), 1920, 1080);
+    d.wait(1000);
+    EXPECT_TRUE(damage.collect(d.stage(), 1920, 1080).empty()) << "the crayon and the pictures rest";
+    d.click("color0");
+    d.click("btnP3");
+    d.wait(100);
+    damage.collect(d.stage(), 1920, 1080);
+    d.wait(1000);
+    EXPECT_TRUE(damage.collect(d.stage(), 1920, 1080).empty()) << "and rest again after a circle";
 }
 
 TEST_F(CirclingPageTest, OnlyThePictureClickedLastIsCircled) {
