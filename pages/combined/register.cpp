@@ -6,6 +6,7 @@ void registerBehaviours() {
     registerGridBehaviours();
     registerMarksBehaviours();
     registerCirclingBehaviours();
+    registerBeadsBehaviours();
 }
 
 }  // namespace combined

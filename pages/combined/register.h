@@ -5,4 +5,5 @@ void registerBehaviours();
 void registerGridBehaviours();
 void registerMarksBehaviours();
 void registerCirclingBehaviours();
+void registerBeadsBehaviours();
 }  // namespace combined

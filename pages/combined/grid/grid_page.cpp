@@ -1,5 +1,6 @@
 #include "pages/combined/grid/grid_page.h"
 
+#include "pages/combined/judged_frame.h"
 #include "pages/tools/pens/page_rows.h"
 #include "runtime/stage.h"
 
@@ -28,15 +29,7 @@ void GridPage::setup() {
     if (!where) return;
     row_ = findGridPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
-    fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::Judged;
-    fo.onRestart = [this] { restartF(); };
-    fo.onJudge = [this] { panduan(); };
-    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
-    frame_->setup();
+    frame_ = judgedFrame(*this, where->kind, row_->wired, [this] { restartF(); }, [this] { panduan(); });
 
     setupTool();  // below the clone layer: clones pass over the tool
 
@@ -47,10 +40,7 @@ void GridPage::setup() {
         grid_->setup();
     }
 
-    shell::FeedbackOptions fb;
-    fb.unlock = [this] { frame_->unlockAnswer(); };
-    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
-    feedback_->setup();
+    feedback_ = unlockingFeedback(*this, *frame_);
 }
 
 void GridPage::setupTool() {

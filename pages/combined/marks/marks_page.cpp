@@ -1,5 +1,6 @@
 #include "pages/combined/marks/marks_page.h"
 
+#include "pages/combined/judged_frame.h"
 #include "pages/tools/pens/page_rows.h"
 
 namespace combined {
@@ -8,15 +9,6 @@ namespace {
 
 constexpr int kMarks = 5;  // b0..b4
 
-tiles::EngineConfig engineConfigOf(const MarksRow& row) {
-    tiles::EngineConfig c;
-    c.labels = row.labels;
-    for (int k = 0; k < int(row.labels.size()); ++k) c.rules.push_back({stockOf(row, k), row.scale, true});
-    c.slots = int(row.duiArr.size());
-    c.answers = {row.duiArr};
-    return c;
-}
-
 }  // namespace
 
 void MarksPage::setup() {
@@ -24,15 +16,7 @@ void MarksPage::setup() {
     if (!where) return;
     row_ = findMarksPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
-    fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::Judged;
-    fo.onRestart = [this] { restartF(); };
-    fo.onJudge = [this] { panduan(); };
-    frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
-    frame_->setup();
+    frame_ = judgedFrame(*this, where->kind, row_->wired, [this] { restartF(); }, [this] { panduan(); });
 
     // The one pen, without a tray; a pick-up raises it above the clone layer and any feedback.
     tools::HeldToolConfig hc;
@@ -54,13 +38,9 @@ void MarksPage::setup() {
     marks_ = std::make_unique<tools::TapMarks>(*this, std::move(mc));
     marks_->setup();
 
-    engine_ = std::make_unique<tiles::TileEngine>(*this, engineConfigOf(*row_));
+    engine_ = std::make_unique<tiles::TileEngine>(*this, oneRowEngine(*row_));
     engine_->setup();
-
-    shell::FeedbackOptions fb;
-    fb.unlock = [this] { frame_->unlockAnswer(); };
-    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
-    feedback_->setup();
+    feedback_ = unlockingFeedback(*this, *frame_);
 }
 
 bool MarksPage::jisuan() {
