@@ -49,7 +49,7 @@ void checkRow(const CirclingRow& row) {
     for (const auto& [label, n] : used) {
         auto it = std::find(row.labels.begin(), row.labels.end(), label);
         if (it == row.labels.end()) fail("answer " + label + " is no tile");
-        if (n > row.stocks[size_t(it - row.labels.begin())]) fail("answer " + label + " needs more tiles than its stock");
+        if (n > combined::stockOf(row, int(it - row.labels.begin()))) fail("answer " + label + " needs more tiles than its stock");
     }
 }
 

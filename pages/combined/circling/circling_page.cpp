@@ -1,21 +1,9 @@
 #include "pages/combined/circling/circling_page.h"
 
+#include "pages/combined/judged_frame.h"
 #include "pages/tools/pens/page_rows.h"
 
 namespace combined {
-
-namespace {
-
-tiles::EngineConfig engineConfigOf(const CirclingRow& row) {
-    tiles::EngineConfig c;
-    c.labels = row.labels;
-    for (int stock : row.stocks) c.rules.push_back({stock, 1, true});
-    c.slots = int(row.duiArr.size());
-    c.answers = {row.duiArr};
-    return c;
-}
-
-}  // namespace
 
 void CirclingPage::setup() {
     const CirclingRow& row = circlingPage();
@@ -36,7 +24,7 @@ void CirclingPage::setup() {
         trace(screen().path() + ": " + std::to_string(picCurrentFrame.size()) + " expected picture frames for " +
               std::to_string(kPictures) + " pictures; the pictures are judged wrong");
 
-    engine_ = std::make_unique<tiles::TileEngine>(*this, engineConfigOf(row));
+    engine_ = std::make_unique<tiles::TileEngine>(*this, oneRowEngine(row));
     engine_->setup();
 
     shell::FrameOptions fo;
@@ -47,10 +35,7 @@ void CirclingPage::setup() {
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     frame_->setup();
 
-    shell::FeedbackOptions fb;
-    fb.unlock = [this] { frame_->unlockAnswer(); };
-    feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
-    feedback_->setup();
+    feedback_ = unlockingFeedback(*this, *frame_);
 }
 
 rt::ClipPtr CirclingPage::picture(int k) const {

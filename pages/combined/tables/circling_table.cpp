@@ -2,6 +2,10 @@
 
 namespace combined {
 
+int stockOf(const CirclingRow& row, int tile) {
+    return tile >= 0 && tile < int(row.stocks.size()) ? row.stocks[size_t(tile)] : 1;
+}
+
 const CirclingRow& circlingPage() {
     // Lesson 23 is the teens minus ones: the circled picture keeps 12 of its 14 oranges, and each
     // slot takes the difference of a teen number minus a one-digit number.

@@ -18,7 +18,8 @@ struct CirclingRow {
     int lesson = 0;
     std::string page;
     std::vector<std::string> labels;   // shuArr: label k is written into a<k>
-    std::vector<int> stocks;           // one stock per tile; every clone takes scale 1
+    std::vector<int> stocks;           // one stock per tile
+    double scale = 1;                  // every clone's scale
     std::vector<int> picCurrentFrame;  // per picture btnP<k>: 1 plain, 2 circled
     std::vector<std::string> duiArr;   // the answer row of sa0..
     std::vector<TakeAway> pictures;    // what each picture shows
@@ -27,6 +28,7 @@ struct CirclingRow {
     std::string instruction;
 };
 
+int stockOf(const CirclingRow& row, int tile);  // 1 for a tile the row gives no stock
 const CirclingRow& circlingPage();
 
 }  // namespace combined
