@@ -122,6 +122,31 @@ void joinDots(rt::Stage& stage) {
 void DotJoiningPage(benchmark::State& s) { redraw(s, "menu/lession21/tiandi2", joinDots); }
 BENCHMARK(DotJoiningPage)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The bead page: every bead laid on a rod (six to a rod, the last in the middle of a drag), the
+// number strip filled.
+void layBeads(rt::Stage& stage) {
+    auto main = stage.mainScreen();
+    if (!main) return;
+    auto move = [&](const std::string& from, const std::string& to, double dy, bool release) {
+        auto a = main->root()->child(from), b = main->root()->child(to);
+        if (!a || !b) return;
+        rt::Point p = a->localToGlobal({0, 0}), q = b->localToGlobal({0, 0});
+        q.y = b->bounds().y + 26 + dy;
+        stage.pointerPress(p.x, p.y);
+        stage.pointerMove(q.x, q.y);
+        stage.setNow(stage.now() + 1000.0 / stage.fps());
+        stage.tick();
+        if (release) stage.pointerRelease(q.x, q.y);
+    };
+    for (int k = 1; k <= 3; ++k) move("c" + std::to_string(k), "c_box" + std::to_string(k), 0, true);
+    for (int n = 1; n <= 18; ++n) move("d" + std::to_string(n), "d_box" + std::to_string((n - 1) / 6 + 1), 44.0 * ((n - 1) % 6), n < 18);
+    const char* digits[8] = {"0", "1", "0", "3", "0", "5", "0", "7"};  // the tiles of 1 2 1 4 1 6 1 8
+    for (int i = 0; i < 8; ++i) move(std::string("a") + digits[i], "sa" + std::to_string(i), 34, true);
+    stage.tick();
+}
+void BeadPageAllBeadsLaid(benchmark::State& s) { redraw(s, "menu/lession20/tiandi5", layBeads); }
+BENCHMARK(BeadPageAllBeadsLaid)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
