@@ -11,6 +11,7 @@
 
 #include "pages/combined/beads/beads_page.h"
 #include "tests/pages/page_support.h"
+#include "tests/pages/scratch_content.h"
 
 namespace {
 
@@ -299,6 +300,60 @@ TEST_F(BeadsPageTest, ACloneOverABeadTakesThePress) {
     EXPECT_EQ(originOf(clone).x, home.x + 200);
     EXPECT_EQ(at("d5").x, home.x) << "the bead beneath stays home";
     EXPECT_EQ(at("d5").y, home.y);
+}
+
+bool sawAny(driver::Driver& d, const std::string& text) {
+    for (const auto& t : d.traces())
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(BeadsBadInput, MissingRodsAndBeadsAreNamedAndThePageStillJudges) {
+    const std::string path = lessonPath(20, "tiandi5");
+    if (!std::filesystem::exists(contentRoot + "/" + path + ".json")) GTEST_SKIP();
+    ScratchContent sc(contentRoot, path, path, {"c_box2", "d5"});
+    ASSERT_TRUE(sc.ok);
+    app::registerAllBehaviours();
+    driver::Driver d(sc.root.string(), 3);
+    ASSERT_TRUE(d.startScreen(path));
+    d.tickOnce();
+    EXPECT_TRUE(sawAny(d, "no rod c_box2"));
+    EXPECT_TRUE(sawAny(d, "no bead d5"));
+    // Tens bead 2 dropped where rod 2 would be stays there and goes home at the restart; the page
+    // judges wrong (this scratch root holds no feedback movies: the verdict shows in the trace).
+    auto c2 = d.node("c2");
+    rt::Point home = originOf(c2), rod3 = originOf(d.node("c_box3"));
+    d.pressAt(home.x, home.y);
+    d.move(rod3.x - 306, rod3.y);
+    d.releaseAt(rod3.x - 306, rod3.y);
+    d.tickOnce();
+    EXPECT_EQ(originOf(c2).x, rod3.x - 306);
+    ASSERT_TRUE(d.click("restart"));
+    d.tickOnce();
+    EXPECT_EQ(originOf(c2).x, home.x);
+    d.takeTraces();
+    ASSERT_TRUE(d.click("da"));
+    d.tickOnce();
+    EXPECT_TRUE(sawAny(d, "cuo"));
+}
+
+TEST(BeadsBadInput, APageWithoutARowStaysInertAndSaysSo) {
+    const std::string path = lessonPath(20, "tiandi5"), to = lessonPath(90, "tiandi5");
+    if (!std::filesystem::exists(contentRoot + "/" + path + ".json")) GTEST_SKIP();
+    ScratchContent sc(contentRoot, path, to);
+    ASSERT_TRUE(sc.ok);
+    app::registerAllBehaviours();
+    driver::Driver d(sc.root.string(), 3);
+    ASSERT_TRUE(d.startScreen(to));
+    d.tickOnce();
+    EXPECT_TRUE(sawAny(d, "stays inert"));
+    rt::Point p = originOf(d.node("d1"));
+    d.pressAt(p.x, p.y);
+    d.releaseAt(p.x + 300, p.y);
+    d.click("da");
+    d.click("restart");
+    d.wait(200);
+    EXPECT_EQ(d.overlay(), "none");
 }
 
 TEST_F(BeadsPageTest, PageButtonsAndBack) {

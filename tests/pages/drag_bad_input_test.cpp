@@ -2,51 +2,18 @@
 // controls, names what is wrong on the debug output and takes the pointer without crashing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/pages/page_support.h"
+#include "tests/pages/scratch_content.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path contentRoot = CONTENT_DIR;
 
-// A scratch content root holding one generated page under another path, its layers filtered.
-class ScratchContent {
-public:
-    ScratchContent(const std::string& from, const std::string& to, const std::vector<std::string>& dropLayers = {}) {
-        root = fs::temp_directory_path() / ("drag_bad_input_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::create_directories((root / to).parent_path());
-        // The sounds it names: the shared effects and its own spoken ones, beside it.
-        fs::copy(contentRoot / "sounds", root / "sounds");
-        const fs::path src = contentRoot / from;
-        for (const auto& e : fs::directory_iterator(src.parent_path()))
-            if (e.path().filename().string().rfind(src.filename().string() + ".", 0) == 0 && e.path().extension() == ".wav")
-                fs::copy_file(e.path(), (root / to).parent_path() / e.path().filename());
-        std::ifstream in(contentRoot / (from + ".json"));
-        auto j = nlohmann::ordered_json::parse(in, nullptr, false);
-        ok = !j.is_discarded();
-        if (!ok) return;
-        auto& layers = j["timeline"]["layers"];
-        for (auto it = layers.begin(); it != layers.end();) {
-            bool drop = it->contains("name") && std::find(dropLayers.begin(), dropLayers.end(), (*it)["name"]) != dropLayers.end();
-            it = drop ? layers.erase(it) : it + 1;
-        }
-        std::ofstream(root / (to + ".json")) << j.dump();
-    }
-    ~ScratchContent() { fs::remove_all(root); }
-    fs::path root;
-    bool ok = false;
-
-private:
-    static inline int counter = 0;
-};
+using page_tests::ScratchContent;
 
 bool sawAny(driver::Driver& d, const std::string& text) {
     for (const auto& t : d.traces())
@@ -79,7 +46,7 @@ TEST(DragBadInput, APageWithoutARowStaysInertAndSaysSo) {
     for (const auto& c : cases) {
         if (!fs::exists(contentRoot / (c.from + ".json"))) continue;
         const std::string to = "menu/lession90" + c.from.substr(c.from.rfind('/'));
-        ScratchContent sc(c.from, to);
+        ScratchContent sc(contentRoot, c.from, to);
         ASSERT_TRUE(sc.ok) << c.from;
         app::registerAllBehaviours();
         driver::Driver d(sc.root.string(), 3);
@@ -106,7 +73,7 @@ TEST(DragBadInput, MissingControlsAreNamedAndTheRestStillWorks) {
     };
     for (const auto& c : cases) {
         if (!fs::exists(contentRoot / (c.page + ".json"))) continue;
-        ScratchContent sc(c.page, c.page, c.drop);
+        ScratchContent sc(contentRoot, c.page, c.page, c.drop);
         ASSERT_TRUE(sc.ok) << c.page;
         app::registerAllBehaviours();
         driver::Driver d(sc.root.string(), 3);
