@@ -189,6 +189,22 @@ TEST_F(BeadsPageTest, AReleaseOverAnotherBeadSnapsTheBeadBeingDragged) {
     EXPECT_FALSE(d.stage().dragged()) << "the drag has ended";
 }
 
+TEST_F(BeadsPageTest, ABeadLetGoOverACopyOfATileStillStopsAndSnaps) {
+    // The clone layer lies above the beads, so the release reaches the copy, not the bead.
+    double y = placeY("d_box2", 0);
+    rt::Point rod = at("d_box2");
+    dragTo(d, "a4", rod.x + 10, y);
+    auto clone = page->engine()->newToyArr[4].front();
+    rt::Point clonePlace = originOf(clone);
+    dropBead("d1", clonePlace.x, clonePlace.y);
+    EXPECT_FALSE(d.stage().dragged()) << "the bead does not stick to the pointer";
+    EXPECT_EQ(at("d1").x, rod.x);
+    EXPECT_EQ(at("d1").y, clonePlace.y);
+    d.move(clonePlace.x + 300, clonePlace.y + 100);
+    d.tickOnce();
+    EXPECT_EQ(at("d1").x, rod.x) << "a later move leaves the bead lying";
+}
+
 TEST_F(BeadsPageTest, CountsAreJudgedBeforeTheRow) {
     std::vector<std::string> gap = row().duiArr;
     gap[5] = "";  // one slot left empty

@@ -1,5 +1,7 @@
 #include "pages/combined/beads/beads_page.h"
 
+#include <utility>
+
 #include "pages/combined/judged_frame.h"
 #include "pages/tools/pens/page_rows.h"
 #include "runtime/stage.h"
@@ -30,6 +32,9 @@ void BeadsPage::setup() {
 
     setupBeads('c', kTensBeads, c_, cx, cy);
     setupBeads('d', kOnesBeads, d_, dx, dy);
+    // A bead let go over something that lies above the beads (a copy of a tile, a button) gets no
+    // release of its own: it stops and snaps all the same, instead of sticking to the pointer.
+    stage().onStagePointer(rt::EventType::Release, &screen(), key("beadLetGo"), [this](rt::PointerEvent&) { zhu_upF(); });
     c_box_ = rods(*this, "c_box");
     d_box_ = rods(*this, "d_box");
     emptyCounts();
@@ -66,24 +71,18 @@ void BeadsPage::setupBeads(char prefix, int count, std::vector<rt::NodePtr>& bea
     }
 }
 
-bool BeadsPage::isBead(const rt::NodePtr& n) const {
-    if (!n) return false;
-    for (const auto* beads : {&c_, &d_})
-        for (const auto& b : *beads)
-            if (b == n) return true;
-    return false;
-}
-
 void BeadsPage::zhu_downF(const rt::NodePtr& bead) {
-    if (bead) stage().beginDrag(bead);
+    if (!bead) return;
+    held_ = bead;
+    stage().beginDrag(bead);
 }
 
 void BeadsPage::zhu_upF() {
     // The release may reach a bead lying above the one dragged (beads are never raised): the bead
-    // that stops and snaps is the one being dragged. With no bead dragged there is nothing to drop.
-    auto bead = stage().dragged();
-    if (!isBead(bead)) return;
-    stage().endDrag();
+    // that stops and snaps is the one pressed. With no bead held there is nothing to drop.
+    auto bead = std::exchange(held_, nullptr);
+    if (!bead) return;
+    if (stage().dragged() == bead) stage().endDrag();
     snap(bead);
 }
 
@@ -139,6 +138,7 @@ void BeadsPage::panduan() {
 void BeadsPage::restartF() {
     if (!engine_) return;
     emptyCounts();
+    held_.reset();
     for (int n = 1; n <= kTensBeads; ++n)
         if (auto b = tensBead(n)) b->setPos(cx[size_t(n)], cy[size_t(n)]);
     for (int n = 1; n <= kOnesBeads; ++n)

@@ -23,7 +23,7 @@ public:
     std::string selfCheck() const override { return engine_ ? engine_->stockFault() : ""; }
 
     void zhu_downF(const rt::NodePtr& bead);  // press on a bead: a free drag, the bead not raised
-    void zhu_upF();                           // release on a bead: the dragged bead stops and snaps
+    void zhu_upF();                           // release: the bead pressed stops and snaps
     void snap(const rt::NodePtr& bead);       // sideways onto the rods it overlaps, tens rods first
     void zhu_hitTest();                       // fills the six count lists from the beads' positions
     bool jisuan();                            // count, the counts, then the row
@@ -50,7 +50,6 @@ private:
     }
     void setupBeads(char prefix, int count, std::vector<rt::NodePtr>& beads, std::vector<double>& xs,
                     std::vector<double>& ys);
-    bool isBead(const rt::NodePtr& n) const;
     void emptyCounts();
 
     const BeadsRow* row_ = nullptr;
@@ -59,6 +58,7 @@ private:
     std::unique_ptr<shell::FeedbackOverlay> feedback_;
     std::vector<rt::NodePtr> c_, d_;            // the beads at their numbers (index 0 unused)
     std::vector<rt::NodePtr> c_box_, d_box_;    // the rods of counters 1.. at index k - 1
+    rt::NodePtr held_;                          // the bead pressed and not yet let go
 };
 
 }  // namespace combined
