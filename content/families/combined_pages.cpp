@@ -438,7 +438,8 @@ void clockPage(Page& p) {
     p.toolRight = f::contentRight - 8;
     // the pens' tray right of the pictures
     double trayW = kClockPensW, trayH = 140, trayX = f::contentRight - 8 - trayW / 2, trayY = kTop + 70;
-    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", trayX, trayY);
+    // no label: the pencils' tips reach down to where it would stand
+    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, ""), "kuang", trayX, trayY);
     for (int k = 0; k < 4; ++k) p.put(kp::colourPen(p.s), "pen" + std::to_string(k), trayX - 230 + k * 120, trayY + 40).frame(k + 2);
     // the clocks to read
     double y = kTop + 230, left = f::contentLeft + 40;
