@@ -67,11 +67,7 @@ protected:
             dragTo(d, "a" + std::to_string(tileOf(answer[i])), c.x, c.y);
         }
     }
-    std::string verdict() {
-        std::string v = judge(d);
-        waitOverlayGone(d);
-        return v;
-    }
+    std::string verdict() { return judgeAndWait(d); }
     int depthOf(const rt::NodePtr& n) { return page->self()->indexOf(n.get()); }
     driver::Driver d{contentRoot, 3};
     BeadsPage* page = nullptr;

@@ -70,11 +70,7 @@ protected:
             if (!answers[size_t(i)].empty()) put(answers[size_t(i)], i);
     }
     int rightPicture() { return int(std::find(row.picCurrentFrame.begin(), row.picCurrentFrame.end(), 2) - row.picCurrentFrame.begin()); }
-    std::string verdict() {
-        std::string v = judge(d);
-        waitOverlayGone(d);
-        return v;
-    }
+    std::string verdict() { return judgeAndWait(d); }
     driver::Driver d{contentRoot, 11};
     CirclingPage* page = nullptr;
 };

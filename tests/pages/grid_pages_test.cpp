@@ -127,11 +127,7 @@ protected:
                 dragTo(d, "b" + std::to_string((b - 1) * 5 + 1 + i), box.x + 60 + 40 * (i % 3), box.y + 70 + 50 * (i / 3));
         }
     }
-    std::string verdict() {
-        std::string v = judge(d);
-        waitOverlayGone(d);
-        return v;
-    }
+    std::string verdict() { return judgeAndWait(d); }
     driver::Driver d{contentRoot, 7};
     GridPage* page = nullptr;
 };

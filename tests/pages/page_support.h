@@ -85,6 +85,13 @@ inline void waitOverlayGone(driver::Driver& d) {
     for (int i = 0; i < 200 && d.overlay() != "none"; ++i) d.tickOnce();
 }
 
+// Judges, lets the overlay play to its end, and returns what it said: "dui", "cuo" or "none".
+inline std::string judgeAndWait(driver::Driver& d) {
+    std::string v = judge(d);
+    waitOverlayGone(d);
+    return v;
+}
+
 inline std::string lessonPath(int lesson, const std::string& page) {
     return "menu/lession" + std::to_string(lesson) + "/" + page;
 }
