@@ -19,6 +19,7 @@
 #include "app/behaviours.h"
 #include "runtime/desktop/desktop.h"
 #include "runtime/memory.h"
+#include "runtime/render/renderer.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -131,6 +132,7 @@ void restOn(benchmark::State& state, const std::function<bool(Session&)>& go) {
             return;
         }
         measure(state, s, kTenSeconds);
+        state.counters["shape_images_mb"] = double(rt::shapeImageBytes()) / (1 << 20);
     }
 }
 
@@ -233,7 +235,45 @@ void BM_MemoryAfterEveryScreen(benchmark::State& state) {
         state.counters["screens"] = double(paths.size());
         state.counters["rss_mb"] = statusKb("VmRSS") / 1024;
         state.counters["peak_rss_mb"] = statusKb("VmHWM") / 1024;
+        // Of the resident memory: the process's own, mapped files (libraries, fonts), shared (the
+        // window's image on X11).
+        state.counters["rss_anon_mb"] = statusKb("RssAnon") / 1024;
+        state.counters["rss_file_mb"] = statusKb("RssFile") / 1024;
+        state.counters["rss_shmem_mb"] = statusKb("RssShmem") / 1024;
+        state.counters["shape_images_mb"] = double(rt::shapeImageBytes()) / (1 << 20);
 
+    }
+}
+
+// A screen change in the shell's slot: from asking for the screen to its first frame shown, for
+// every screen of lesson 16 in turn (its menu and pages), each left to rest for half a second.
+void BM_ScreenChange(benchmark::State& state) {
+    for (auto _ : state) {
+        Session s;
+        if (!s.start(state)) return;
+        auto slot = std::dynamic_pointer_cast<rt::Loader>(s.stage().mainScreen()->root()->child("ld1"));
+        if (!slot) return state.SkipWithError("no slot ld1 on the shell");
+        std::vector<std::string> paths;
+        for (auto& e : std::filesystem::directory_iterator(std::string(COURSEWARE_CONTENT_DIR) + "/menu/lession16"))
+            if (e.path().extension() == ".json") paths.push_back("menu/lession16/" + e.path().stem().string());
+        std::sort(paths.begin(), paths.end());
+        paths.insert(paths.begin(), "menu/lession16");
+        double cpu = 0, wall = 0;
+        int changes = 0;
+        for (int round = 0; round < 2; ++round)  // the second round finds the screens read before
+            for (auto& p : paths) {
+                auto drawn = s.desk().framesDrawn();
+                double c0 = cpuSeconds(), w0 = s.desk().clockMs();
+                slot->load(p);
+                while (s.desk().framesDrawn() == drawn) s.desk().step(-1);
+                cpu += cpuSeconds() - c0;
+                wall += s.desk().clockMs() - w0;
+                ++changes;
+                s.wait(500);
+            }
+        state.counters["screens"] = changes;
+        state.counters["cpu_ms_per_change"] = cpu * 1000 / changes;
+        state.counters["ms_to_first_frame"] = wall / changes;
     }
 }
 
@@ -246,6 +286,7 @@ DESKTOP_CASE(BM_DragTile);
 DESKTOP_CASE(BM_GlowOnAndOff);
 DESKTOP_CASE(BM_FeedbackMovie);
 DESKTOP_CASE(BM_WholeFrames);
+DESKTOP_CASE(BM_ScreenChange);
 DESKTOP_CASE(BM_MemoryAfterEveryScreen);
 
 }  // namespace

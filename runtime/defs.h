@@ -61,7 +61,7 @@ struct SoundData {
     int channels = 1;
     int bitsPerSample = 16;
     std::vector<unsigned char> pcm;  // raw little-endian samples as in the file
-    std::vector<unsigned char> fileBytes;  // the whole WAV file, for backends that decode themselves
+    std::vector<unsigned char> fileBytes;  // a whole WAV file, if one is at hand (decodeWav keeps none)
     double durationMs = 0;
 };
 

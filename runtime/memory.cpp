@@ -17,4 +17,10 @@ void keepMemoryFlat() {
 #endif
 }
 
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace rt

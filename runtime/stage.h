@@ -105,7 +105,13 @@ public:
     // Internal
     void requestCompletion(const std::shared_ptr<Loader>& l);
     void forgetScreen(Screen* s);  // drop every listener and timer owned by s (full stop)
-    void addScreen(const std::shared_ptr<Screen>& s) { screens_.push_back(s); }
+    void addScreen(const std::shared_ptr<Screen>& s) {
+        screens_.push_back(s);
+        ++screensBuilt_;
+    }
+    // How many screens were built on this stage so far: when it moves, what was kept for drawing
+    // the screens before may go.
+    std::uint64_t screensBuilt() const { return screensBuilt_; }
     void retire(std::vector<std::unique_ptr<Behaviour>>&& b);
     // Run the actions of frames entered (and set-ups pending) in a subtree, e.g. after an event.
     void runEnteredActions(Node& n);
@@ -135,6 +141,7 @@ private:
     void deliver(EventType t, Point p, const NodePtr& target);
     std::shared_ptr<bool> stageAlive_ = std::make_shared<bool>(true);
 
+    std::uint64_t screensBuilt_ = 0;
     ContentStore store_;
     std::shared_ptr<Container> root_;
     std::shared_ptr<Screen> main_;

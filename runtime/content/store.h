@@ -29,12 +29,15 @@ public:
     void clearCache() { cache_.clear(); }
     // The cache keeps the screens used last, at most this many (with their sounds), so that a day
     // of use holds as much memory as its first lesson does. A screen on show keeps its own copy.
+    // Eight hold the lesson list, a menu and the pages last worked from it; reading a screen again
+    // takes a few milliseconds (4 ms median over the generated content), a small part of the
+    // first frame of a screen.
     void setCacheLimit(size_t n);
     size_t cached() const { return cache_.size(); }
 
 private:
     std::string root_;
-    size_t cacheLimit_ = 32;
+    size_t cacheLimit_ = 8;
     std::vector<std::pair<std::string, std::shared_ptr<const ScreenDef>>> cache_;  // last used at the end
 };
 

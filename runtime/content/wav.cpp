@@ -71,9 +71,10 @@ std::shared_ptr<SoundData> decodeWav(std::vector<unsigned char> bytes, std::stri
     out->rate = int(rate);
     out->channels = channels;
     out->bitsPerSample = bits;
+    // The samples alone are kept: a backend that wants a whole file makes one when it first plays
+    // the sound (wavFileBytes), so a screen's sounds are held once, not twice.
     out->pcm.assign(bytes.begin() + std::ptrdiff_t(dataAt), bytes.begin() + std::ptrdiff_t(dataAt + dataSize));
     out->durationMs = double(dataSize / size_t(blockAlign)) * 1000.0 / double(rate);
-    out->fileBytes = std::move(bytes);
     return out;
 }
 

@@ -122,6 +122,7 @@ void SdlAudio::channelFinished(int mixerChannel) {
 
 Mix_Chunk* SdlAudio::chunkFor(const std::shared_ptr<const SoundData>& d) {
     if (auto it = cache_.find(d.get()); it != cache_.end()) return it->second.chunk;
+    dropUnheldChunks();
     std::vector<unsigned char> made;
     const std::vector<unsigned char>* bytes = &d->fileBytes;
     if (bytes->empty()) {
@@ -138,6 +139,20 @@ Mix_Chunk* SdlAudio::chunkFor(const std::shared_ptr<const SoundData>& d) {
     }
     cache_[d.get()] = Cached{d, chunk};
     return chunk;
+}
+
+// A mixer chunk holds the sound converted to the device's format (often four times the samples):
+// once no screen and no channel holds the sound any more, its chunk goes. A channel that plays it
+// holds it, so a chunk is never freed while the mixer plays it.
+void SdlAudio::dropUnheldChunks() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.keep.use_count() == 1) {
+            Mix_FreeChunk(it->second.chunk);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool SdlAudio::start(const std::shared_ptr<Channel>& c, double nowMs) {

@@ -36,6 +36,7 @@ private:
     SdlAudio() = default;
     static void channelFinished(int mixerChannel);  // audio thread
     Mix_Chunk* chunkFor(const std::shared_ptr<const SoundData>& d);
+    void dropUnheldChunks();
 
     struct Cached {
         std::shared_ptr<const SoundData> keep;  // the key's address stays unique while cached

@@ -298,6 +298,7 @@ bool Desktop::drawIfChanged() {
 void Desktop::draw(std::vector<PixelRect> rects, int w, int h) {
     ++drawn_;
     bool whole = rects.size() == 1 && rects[0].w == w && rects[0].h == h;
+    if (keepsPicture_ && drawIntoTexture(rects, w, h, whole)) return;
     if (!offscreen_ || cairo_image_surface_get_width(offscreen_) != w ||
         cairo_image_surface_get_height(offscreen_) != h) {
         if (offscreen_) cairo_surface_destroy(offscreen_);
@@ -315,18 +316,64 @@ void Desktop::draw(std::vector<PixelRect> rects, int w, int h) {
     if (renderer_) present(rects, w, h, whole);
 }
 
-void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool whole) {
-    if (!texture_ || texW_ != w || texH_ != h) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        texW_ = w;
-        texH_ = h;
-        if (!texture_) {
-            std::cerr << "display: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << '\n';
-            return;
-        }
+bool Desktop::makeTexture(int w, int h) {
+    if (texture_ && texW_ == w && texH_ == h) return false;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    texW_ = w;
+    texH_ = h;
+    if (!texture_) std::cerr << "display: cannot make a " << w << "x" << h << " texture: " << SDL_GetError() << '\n';
+    return true;
+}
+
+// The software renderer's streaming texture is a plain image in memory that keeps its pixels:
+// the changed areas are drawn straight into it, and no picture of our own is kept beside it (a
+// frame-sized buffer less). Other renderers hand out a scratch buffer on each lock, so they draw
+// into our picture and upload from it (present).
+bool Desktop::drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool whole) {
+    if (makeTexture(w, h)) {
+        rects = {PixelRect{0, 0, w, h}};  // a new texture has nothing in it yet
         whole = true;
     }
+    if (!texture_) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0 || !pixels ||
+        pitch < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) || pitch % 4 != 0) {
+        if (pixels) SDL_UnlockTexture(texture_);
+        keepsPicture_ = false;  // draw into our own picture from now on
+        return false;
+    }
+    if (offscreen_) {  // not needed any more
+        cairo_surface_destroy(offscreen_);
+        offscreen_ = nullptr;
+    }
+    // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
+    cairo_surface_t* target =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
+    cairo_t* cr = cairo_create(target);
+    renderStageRegions(cr, stage_, w, h, rects);
+    cairo_destroy(cr);
+    cairo_surface_finish(target);
+    cairo_surface_destroy(target);
+    SDL_UnlockTexture(texture_);
+    for (auto& r : rects) pixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    } else {
+        for (auto& r : rects) {
+            SDL_Rect a{r.x, r.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, texture_, &a, &a);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool whole) {
+    if (makeTexture(w, h)) whole = true;
+    if (!texture_) return;
     // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
     const unsigned char* data = cairo_image_surface_get_data(offscreen_);
     const int stride = cairo_image_surface_get_stride(offscreen_);

@@ -75,6 +75,8 @@ private:
     void handle(const SDL_Event& e);
     void draw(std::vector<PixelRect> rects, int w, int h);
     void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);
+    bool drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool whole);
+    bool makeTexture(int w, int h);  // true when it was (re)made: it holds no picture yet
     void outputSize(int& w, int& h) const;
     bool windowManaged() const;
     void checkFullScreen();
@@ -91,10 +93,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    bool keepsPicture_ = false;
-    bool waitsForEvents_ = true;
-    bool audioPending_ = false;  // the sound backend is still to be opened  // the video driver can sleep until input comes  // the renderer's window keeps what was shown between presents
-    cairo_surface_t* offscreen_ = nullptr;  // the picture as drawn; changed areas go to the texture
+    bool keepsPicture_ = false;   // the software renderer: its window and its texture keep their pixels
+    bool waitsForEvents_ = true;  // the video driver can sleep until input comes
+    bool audioPending_ = false;   // the sound backend is still to be opened
+    cairo_surface_t* offscreen_ = nullptr;  // other renderers: the picture as drawn, changed areas go to the texture
     DamageTracker damage_;
     FrameScheduler scheduler_{24};
     bool clockStarted_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/render/glow.h"
+#include "runtime/memory.h"
 #include "runtime/render/path.h"
 #include "runtime/stage.h"
 
@@ -55,6 +56,17 @@ struct FrameCache {
     void clear() {
         for (auto& [k, e] : entries) release(e);
         entries.clear();
+    }
+    // Forgets what was not used on the last `age` frames, however many entries there are.
+    void forgetOlder(std::uint64_t age) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (frame - it->second.lastUsed > age) {
+                release(it->second);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     void sweep() {
         ++frame;
@@ -289,6 +301,10 @@ RasterCache& rasterCache() {
 // theirs.
 constexpr std::size_t kRasterBudget = 24u << 20;
 
+std::size_t imageBytes(cairo_surface_t* s) {
+    return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+}
+
 void trimRasterCache() {
     auto& cache = rasterCache();
     std::size_t bytes = 0;
@@ -299,14 +315,14 @@ void trimRasterCache() {
             cache.release(r);
             continue;
         }
-        bytes += std::size_t(cairo_image_surface_get_stride(r.image)) * std::size_t(cairo_image_surface_get_height(r.image));
+        bytes += imageBytes(r.image);
         held.emplace_back(r.lastUsed, &r);
     }
     if (bytes <= kRasterBudget) return;
     std::sort(held.begin(), held.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [used, r] : held) {
         if (bytes <= kRasterBudget) break;
-        bytes -= std::size_t(cairo_image_surface_get_stride(r->image)) * std::size_t(cairo_image_surface_get_height(r->image));
+        bytes -= imageBytes(r->image);
         cache.release(*r);
     }
 }
@@ -546,10 +562,60 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
     cairo_restore(cr);
 }
 
+// Cairo keeps the fonts it drew with at each device scale for reuse once nothing holds them any
+// more (each frame's drawing context lets go of them), up to 256 of them, the one used longest ago
+// going first, each with the images of the glyphs it drew: a day of screens would keep the glyphs
+// of all their texts (the colour emoji pictures are large images), about 28 MB after every screen
+// at 1920x1080. Making fonts that draw nothing and letting them go at once pushes the held fonts
+// out, and their glyph images with them, all but the few used last (the shell's own and those the
+// next screen most likely shares with the one before; drawing all those glyphs again cost about
+// 9 ms of CPU on each screen change, keeping them 2-3 ms). A font pushed out is made again, its
+// glyphs drawn again, when a later frame needs it. Each round uses new sizes: a font found among
+// the held ones would only move up, pushing nothing out.
+constexpr int kHeldFonts = 256;
+constexpr int kFontsKept = 32;
+
+void dropHeldGlyphs() {
+    static cairo_font_face_t* face = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    static std::uint64_t serial = 0;
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_matrix_t ctm;
+    cairo_matrix_init_identity(&ctm);
+    // One more than the held ones: cairo also keeps the font made last.
+    for (int i = 0; i <= kHeldFonts - kFontsKept; ++i) {
+        cairo_matrix_t size;
+        double s = 1 + double(++serial % (1u << 20)) / double(1u << 20);
+        cairo_matrix_init_scale(&size, s, s);
+        cairo_scaled_font_destroy(cairo_scaled_font_create(face, &size, &ctm, options));
+    }
+    cairo_font_options_destroy(options);
+}
+
+// After a new screen was built, before its first frame: the glyphs of the screens before go. Once
+// the frame is drawn, so do the text layouts and shape images it did not use (those of the screens
+// before, kept for a return to them, would otherwise add up to the caches' limits; a shape drawn
+// again later gets its image again once it holds still), and the freed memory goes back to the
+// system.
+std::uint64_t gScreensSeen = 0;
+bool gTrimAfterSweep = false;
+
+void noticeNewScreen(const Stage& stage) {
+    if (stage.screensBuilt() == gScreensSeen) return;
+    gScreensSeen = stage.screensBuilt();
+    dropHeldGlyphs();
+    gTrimAfterSweep = true;
+}
+
 void sweepCaches() {
     textCache().sweep();
     rasterCache().sweep();
     trimRasterCache();
+    if (gTrimAfterSweep) {
+        gTrimAfterSweep = false;
+        textCache().forgetOlder(1);
+        rasterCache().forgetOlder(1);
+        returnFreedMemory();
+    }
 }
 
 }  // namespace
@@ -569,17 +635,26 @@ void renderNode(cairo_t* cr, const Node& n) {
 }
 
 void renderStage(cairo_t* cr, Stage& stage, int outW, int outH) {
+    noticeNewScreen(stage);
     drawStage(cr, stage, outW, outH, nullptr);
     sweepCaches();
 }
 
 void renderStageRegions(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<PixelRect>& regions) {
     if (regions.empty()) return;
+    noticeNewScreen(stage);
     drawStage(cr, stage, outW, outH, &regions);
     sweepCaches();
 }
 
 void prepareText() { textContext(); }
+
+std::size_t shapeImageBytes() {
+    std::size_t bytes = 0;
+    for (auto& [key, r] : rasterCache().entries)
+        if (r.image) bytes += imageBytes(r.image);
+    return bytes;
+}
 
 void setShapeImages(bool on) {
     gShapeImages = on;

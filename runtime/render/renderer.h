@@ -37,6 +37,9 @@ Rect ownDrawExtent(const Node& n);
 // drawn from its paths each time.
 void setShapeImages(bool on);
 
+// The memory the shape images hold now.
+std::size_t shapeImageBytes();
+
 // Starts finding the fonts now (pango reads the font configuration on a thread of its own), so that
 // the first text drawn finds them ready instead of waiting for them.
 void prepareText();

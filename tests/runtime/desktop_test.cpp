@@ -244,6 +244,21 @@ TEST_F(MixerAudio, AnEndNotYetPolledIsKeptWhenItsMixerChannelIsTakenAgain) {
     EXPECT_TRUE(audio->playing().empty());
 }
 
+TEST_F(MixerAudio, AMixerChunkGoesOnceNothingHoldsItsSound) {
+    auto kept = silence(20);
+    Played a = play(kept);
+    {
+        Played b = play(silence(20));
+        EXPECT_TRUE(pollUntil([&] { return *a.ends > 0 && *b.ends > 0; }));
+        EXPECT_EQ(audio->cachedSounds(), 2u);
+    }  // b's sound is held by nothing now but the cache; a's is still held here
+    Played c = play(silence(20));
+    EXPECT_EQ(audio->cachedSounds(), 2u) << "a's chunk and c's, b's was dropped";
+    Played again = play(kept);
+    EXPECT_EQ(audio->cachedSounds(), 2u) << "a sound still held keeps its chunk";
+    EXPECT_TRUE(diagnostics.empty());
+}
+
 TEST_F(MixerAudio, UndecodableSoundDataStartsNothingAndSaysSo) {
     auto bad = std::make_shared<rt::SoundData>();
     bad->fileBytes = {'R', 'I', 'F', 'F', 1, 2, 3};

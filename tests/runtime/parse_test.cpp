@@ -338,13 +338,13 @@ TEST_F(ContentDir, WellFormedScreenBecomesDefs) {
     EXPECT_EQ(ok.over, "");
     EXPECT_EQ(ok.down, "shu");
 
-    // Sounds: duration from the data size; pcm is the data chunk, fileBytes the whole file.
+    // Sounds: duration from the data size; pcm is the data chunk, kept once (no copy of the file).
     const SoundDef& ding = def->library.at("ding").sound;
     EXPECT_EQ(ding.file, "menu/sounds/ding.wav");
     ASSERT_NE(ding.data, nullptr);
     EXPECT_DOUBLE_EQ(ding.data->durationMs, 500);
     EXPECT_EQ(ding.data->pcm.size(), 22050u);
-    EXPECT_EQ(ding.data->fileBytes.size(), 44u + 22050u);
+    EXPECT_TRUE(ding.data->fileBytes.empty());
     const SoundDef& chime = def->library.at("chime").sound;
     EXPECT_EQ(chime.file, "shared/chime.wav");
     EXPECT_EQ(chime.data->channels, 2);

@@ -413,5 +413,44 @@ TEST(RenderStage, CachedShapesRedrawRightAtEverySizeAndPlace) {
     }
 }
 
+TEST(RenderStage, ANewScreenLetsGoOfWhatOnlyTheScreensBeforeDrew) {
+    // After a new screen's first frame, shape images that frame did not use are gone, and text
+    // (whose glyph images cairo was made to let go of) still draws as before.
+    Stage stage(FIXTURES_DIR "/showcase");
+    stage.setTraceSink([](const std::string&) {});
+    stage.setStageSize(1920, 1080, 24);
+    auto def = rectDef(0, 0, 400, 300, kRed);
+    auto board = std::make_shared<ShapeNode>(def);
+    board->setPos(1200, 600);
+    TextDef d;
+    d.box = Rect::of(0, 0, 200, 200);
+    d.size = 150;
+    auto apple = std::make_shared<TextField>(d);
+    apple->setText("\xF0\x9F\x8D\x8E");
+    apple->setPos(100, 100);
+    stage.root().addChild(board);
+    stage.root().addChild(apple);
+    auto reddish = [](Canvas& cv) {
+        int n = 0;
+        for (int y = 100; y < 300; ++y)
+            for (int x = 100; x < 300; ++x)
+                if (Rgba p = cv.at(x, y); p.r > 150 && p.g < 90 && p.b < 90) ++n;
+        return n;
+    };
+    Canvas before(1920, 1080);
+    for (int frame = 0; frame < 3; ++frame) renderStage(before.cr(), stage, 1920, 1080);
+    ASSERT_GT(shapeImageBytes(), 0u) << "the board is drawn from an image once it holds still";
+    const int applePixels = reddish(before);
+    ASSERT_GT(applePixels, 2000);
+
+    stage.root().removeChild(board);
+    ASSERT_NE(stage.startScreen("showcase"), nullptr);
+    stage.root().addChild(apple);  // on top of the new screen
+    Canvas after(1920, 1080);
+    renderStage(after.cr(), stage, 1920, 1080);
+    EXPECT_EQ(shapeImageBytes(), 0u) << "the board's image went with the screen that drew it";
+    EXPECT_NEAR(reddish(after), applePixels, applePixels / 100) << "the new screen shows a little under the apple's edge";
+}
+
 }  // namespace
 }  // namespace rt
