@@ -109,18 +109,19 @@ void checkRow(const std::string& where, const BeadsRow& row) {
     if (row.labels.size() > 9) fail("at most nine tiles fit the tray");
 }
 
-// The tray of beads: the tens beads in a row, the ones beads in three columns below.
+// The tray of beads: the tens beads in a row, the ones beads in three columns below, the lowest
+// row clear of the tray's border.
 void beadTray(k::LessonScreen& p) {
     Screen& s = p.screen();
     double cx = kTrayLeft + kTrayW / 2, h = kBandBottom - kBandTop;
     p.deco(k::board(s, "bead_tray", kTrayW, h, "#fff9db", "#f59f00"), cx, kBandTop + h / 2);
     p.deco(k::text(s, "tray_tens", "十位珠", 30, k::darker(kTensColour, 0.2), true, 200), cx, kBandTop + 26);
     std::string tensBead = bead(s, "bead_tens", kTensColour), onesBead = bead(s, "bead_ones", kOnesColour);
-    for (int n = 1; n <= combined::kTensBeads; ++n) p.put(tensBead, "c" + std::to_string(n), cx + (n - 2) * 106, kBandTop + 74);
-    p.deco(k::text(s, "tray_ones", "个位珠", 30, k::darker(kOnesColour, 0.2), true, 200), cx, kBandTop + 124);
+    for (int n = 1; n <= combined::kTensBeads; ++n) p.put(tensBead, "c" + std::to_string(n), cx + (n - 2) * 106, kBandTop + 70);
+    p.deco(k::text(s, "tray_ones", "个位珠", 30, k::darker(kOnesColour, 0.2), true, 200), cx, kBandTop + 116);
     for (int n = 1; n <= combined::kOnesBeads; ++n) {
         int r = (n - 1) / 3, col = (n - 1) % 3;
-        p.put(onesBead, "d" + std::to_string(n), cx + (col - 1) * 106, kBandTop + 170 + r * kBeadStepY);
+        p.put(onesBead, "d" + std::to_string(n), cx + (col - 1) * 106, kBandTop + 160 + r * kBeadStepY);
     }
 }
 

@@ -108,6 +108,25 @@ TEST_F(BeadsPageTest, OpensQuietWithEveryBeadHomeAndAboveTheRods) {
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(page->shi_box[size_t(k)].empty() && page->ge_box[size_t(k)].empty()) << "no bead starts on a rod";
 }
 
+TEST_F(BeadsPageTest, EveryBeadAtHomeLiesInsideTheTrayClearOfItsBorder) {
+    rt::NodePtr tray;
+    for (const auto& n : page->self()->children())
+        if (n->symbolName() == "bead_tray") tray = n;
+    ASSERT_TRUE(tray);
+    // The tray's face: its box without the drop shadow below it (10 px), less its border (5 px).
+    rt::Rect box = tray->bounds();
+    const double border = 5, shadow = 10;
+    for (int n = 1; n <= 21; ++n) {
+        std::string name = n <= 3 ? "c" + std::to_string(n) : "d" + std::to_string(n - 3);
+        SCOPED_TRACE(name);
+        rt::Rect b = d.node(name)->bounds();
+        EXPECT_GE(b.x, box.x + border);
+        EXPECT_LE(b.right(), box.right() - border);
+        EXPECT_GE(b.y, box.y + border);
+        EXPECT_LE(b.bottom(), box.bottom() - shadow - border);
+    }
+}
+
 TEST_F(BeadsPageTest, ABeadSnapsSidewaysOntoTheRodItIsReleasedOver) {
     struct Case {
         const char* what;
