@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,7 +146,9 @@ void BM_RestLessonList(benchmark::State& st) { restOn(st, toList); }
 void BM_RestLessonMenu(benchmark::State& st) { restOn(st, toMenu); }
 void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
 
-// A tile held by the pointer sweeping across lesson 16's first exercise page.
+// A tile held by the pointer sweeping across lesson 16's first exercise page and back, 25 stage
+// px a frame. `tile_travel_px`: how far the held tile went (stage px), so a press that held nothing
+// cannot pass for a cheap drag.
 void BM_DragTile(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
@@ -155,10 +158,16 @@ void BM_DragTile(benchmark::State& state) {
         rt::Point p = tile->bounds().centre();
         s.stage().pointerMove(p.x, p.y);
         s.stage().pointerPress(p.x, p.y);
+        auto held = s.stage().dragged();
+        if (!held) return state.SkipWithError("the press on tile a2 holds nothing");
+        s.frame([&] { s.stage().pointerMove(200, 300); });
+        rt::Point from = held->bounds().centre(), farthest = from;
         measure(state, s, 120, [&](int i) {
             double t = (i % 60) / 59.0;
             s.stage().pointerMove(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t);
+            if (i == 60) farthest = held->bounds().centre();
         });
+        state.counters["tile_travel_px"] = std::hypot(farthest.x - from.x, farthest.y - from.y);
         s.stage().pointerRelease(p.x, p.y);
     }
 }

@@ -16,6 +16,9 @@ thread_local std::vector<Rect> gUncovered;
 thread_local int gMaskDepth = 0;  // a mask inside its own masked node must not loop
 }  // namespace
 std::uint64_t changeCount() { return gChanges; }
+
+thread_local std::uint64_t gTreeEdits = 0;
+std::uint64_t treeEditCount() { return gTreeEdits; }
 void markChanged() {
     ++gChanges;
     gFullRedraw = true;
@@ -240,6 +243,7 @@ void Container::addChildAt(const NodePtr& n, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, n);
+    ++gTreeEdits;
     n->setParentInternal(std::static_pointer_cast<Container>(shared_from_this()));
     n->changed(Change::Own);
 }
@@ -253,6 +257,7 @@ void Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return;
     NodePtr n = children_[index];
     children_.erase(children_.begin() + index);
+    ++gTreeEdits;
     n->setParentInternal(nullptr);
     // What it covered on the last frame is uncovered now.
     if (n->tracking().drawn.valid) {
@@ -272,6 +277,7 @@ void Container::raiseToTop(const NodePtr& n) {
     if (i < 0 || i == numChildren() - 1) return;
     children_.erase(children_.begin() + i);
     children_.push_back(n);
+    ++gTreeEdits;
     n->changed(Change::Own);
 }
 

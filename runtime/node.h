@@ -29,6 +29,9 @@ using ClipPtr = std::shared_ptr<Clip>;
 // nothing. A change to a node that draws nothing (hidden, under a hidden ancestor, off the stage)
 // leaves it alone.
 std::uint64_t changeCount();
+// Moves whenever a child is added to, removed from or moved within any container: while it stays,
+// a walk of the tree finds the same nodes in the same order.
+std::uint64_t treeEditCount();
 // Something changed that the tracking below cannot place: the next frame redraws everything.
 void markChanged();
 // Internal, for the window's region redraws: whether markChanged() was called since the last

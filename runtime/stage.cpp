@@ -59,6 +59,10 @@ static void collectClips(const NodePtr& n, std::vector<std::shared_ptr<Clip>>& o
 void Stage::runEnteredActions(Node& n) {
     std::vector<std::shared_ptr<Clip>> clips;
     collectClips(n.shared_from_this(), clips);
+    runEntered(clips);
+}
+
+void Stage::runEntered(const std::vector<std::shared_ptr<Clip>>& clips) {
     for (auto& c : clips) {
         int f;
         if (c->takeEntered(f)) c->runFrameActions(f);
@@ -78,6 +82,17 @@ void Stage::tick() {
     // 1. every playing clip advances one frame (clips made by this step start at frame 1)
     std::vector<std::shared_ptr<Clip>> clips;
     collectClips(root_, clips);
+    // The later steps walk the tree for the clips again only when it was edited since: a screen at
+    // rest is walked once a tick, not three times.
+    std::uint64_t walked = treeEditCount();
+    auto clipsNow = [&]() -> const std::vector<std::shared_ptr<Clip>>& {
+        if (treeEditCount() != walked) {
+            clips.clear();
+            collectClips(root_, clips);
+            walked = treeEditCount();
+        }
+        return clips;
+    };
     for (auto& c : clips)
         c->advance();
     // 2. per-frame listeners
@@ -91,7 +106,7 @@ void Stage::tick() {
         (*l.fn)();
     }
     // 3. frame actions of the frames just entered, then set-ups of what was made
-    runEnteredActions(*root_);
+    runEntered(clipsNow());
     // 4. due timers and sound ends
     std::sort(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
         return a.due < b.due || (a.due == b.due && a.id < b.id);
@@ -113,7 +128,7 @@ void Stage::tick() {
     screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
                                   [](auto& w) { auto s = w.lock(); return !s || !s->alive(); }),
                    screens_.end());
-    runEnteredActions(*root_);
+    runEntered(clipsNow());
     graveyard_.clear();
 }
 

@@ -115,6 +115,7 @@ public:
     void retire(std::vector<std::unique_ptr<Behaviour>>&& b);
     // Run the actions of frames entered (and set-ups pending) in a subtree, e.g. after an event.
     void runEnteredActions(Node& n);
+    void runEntered(const std::vector<std::shared_ptr<Clip>>& clips);  // the clips of a walk, in its order
     void flushEntered();
 
 private:
