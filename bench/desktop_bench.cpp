@@ -147,8 +147,9 @@ void BM_RestLessonMenu(benchmark::State& st) { restOn(st, toMenu); }
 void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
 
 // A tile held by the pointer sweeping across lesson 16's first exercise page and back, 25 stage
-// px a frame. `tile_travel_px`: how far the held tile went (stage px), so a press that held nothing
-// cannot pass for a cheap drag.
+// px a frame (the page makes a copy of the tile pressed, which follows the pointer). `tile_travel_px`:
+// how far the node under the pointer went (stage px), so a press that held nothing cannot pass for
+// a cheap drag.
 void BM_DragTile(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
@@ -158,9 +159,9 @@ void BM_DragTile(benchmark::State& state) {
         rt::Point p = tile->bounds().centre();
         s.stage().pointerMove(p.x, p.y);
         s.stage().pointerPress(p.x, p.y);
-        auto held = s.stage().dragged();
-        if (!held) return state.SkipWithError("the press on tile a2 holds nothing");
         s.frame([&] { s.stage().pointerMove(200, 300); });
+        auto held = s.stage().hitTarget(s.stage().pointer());
+        if (!held) return state.SkipWithError("nothing under the pointer after the press on tile a2");
         rt::Point from = held->bounds().centre(), farthest = from;
         measure(state, s, 120, [&](int i) {
             double t = (i % 60) / 59.0;
