@@ -223,20 +223,32 @@ double statusKb(const std::string& key) {
     return 0;
 }
 
+// The content paths of the screens in a folder of the content (and below it), in order; the shell
+// itself ("start") left out.
+std::vector<std::string> screensIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = COURSEWARE_CONTENT_DIR;
+    for (auto& e : std::filesystem::recursive_directory_iterator(root / folder))
+        if (e.path().extension() == ".json" && e.path().filename() != "start.json")
+            paths.push_back(std::filesystem::relative(e.path(), root).replace_extension().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// The shell's first slot, where the screens are shown.
+std::shared_ptr<rt::Loader> shellSlot(Session& s) {
+    return std::dynamic_pointer_cast<rt::Loader>(s.stage().mainScreen()->root()->child("ld1"));
+}
+
 // Every screen of the content shown in turn in the shell's first slot, each for half a second,
 // then the memory the process holds.
 void BM_MemoryAfterEveryScreen(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
         if (!s.start(state)) return;
-        auto slot = std::dynamic_pointer_cast<rt::Loader>(s.stage().mainScreen()->root()->child("ld1"));
+        auto slot = shellSlot(s);
         if (!slot) return state.SkipWithError("no slot ld1 on the shell");
-        std::vector<std::string> paths;
-        const std::filesystem::path root = COURSEWARE_CONTENT_DIR;
-        for (auto& e : std::filesystem::recursive_directory_iterator(root))
-            if (e.path().extension() == ".json" && e.path().filename() != "start.json")
-                paths.push_back(std::filesystem::relative(e.path(), root).replace_extension().string());
-        std::sort(paths.begin(), paths.end());
+        std::vector<std::string> paths = screensIn(".");
         state.counters["rss_cover_mb"] = statusKb("VmRSS") / 1024;
         for (auto& p : paths) {
             slot->load(p);
@@ -251,7 +263,6 @@ void BM_MemoryAfterEveryScreen(benchmark::State& state) {
         state.counters["rss_file_mb"] = statusKb("RssFile") / 1024;
         state.counters["rss_shmem_mb"] = statusKb("RssShmem") / 1024;
         state.counters["shape_images_mb"] = double(rt::shapeImageBytes()) / (1 << 20);
-
     }
 }
 
@@ -261,12 +272,9 @@ void BM_ScreenChange(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
         if (!s.start(state)) return;
-        auto slot = std::dynamic_pointer_cast<rt::Loader>(s.stage().mainScreen()->root()->child("ld1"));
+        auto slot = shellSlot(s);
         if (!slot) return state.SkipWithError("no slot ld1 on the shell");
-        std::vector<std::string> paths;
-        for (auto& e : std::filesystem::directory_iterator(std::string(COURSEWARE_CONTENT_DIR) + "/menu/lession16"))
-            if (e.path().extension() == ".json") paths.push_back("menu/lession16/" + e.path().stem().string());
-        std::sort(paths.begin(), paths.end());
+        std::vector<std::string> paths = screensIn("menu/lession16");
         paths.insert(paths.begin(), "menu/lession16");
         double cpu = 0, wall = 0;
         int changes = 0;
