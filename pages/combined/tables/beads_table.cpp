@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pages/tools/tables/find_row.h"
+
 namespace combined {
 
 int stockOf(const BeadsRow& row, int tile) { return tile == row.specialTile ? row.specialStock : row.stock; }
@@ -40,10 +42,6 @@ const std::vector<BeadsRow>& beadsPages() {
     return rows;
 }
 
-const BeadsRow* findBeadsPage(int lesson, const std::string& page) {
-    for (const BeadsRow& r : beadsPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const BeadsRow* findBeadsPage(int lesson, const std::string& page) { return tools::findRow(beadsPages(), lesson, page); }
 
 }  // namespace combined

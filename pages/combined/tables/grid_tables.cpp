@@ -1,5 +1,7 @@
 #include "pages/combined/tables/grid_table.h"
 
+#include "pages/tools/tables/find_row.h"
+
 namespace combined {
 
 int slotsOf(Rule r) {
@@ -134,10 +136,6 @@ const std::vector<GridRow>& gridPages() {
     return rows;
 }
 
-const GridRow* findGridPage(int lesson, const std::string& page) {
-    for (const GridRow& r : gridPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const GridRow* findGridPage(int lesson, const std::string& page) { return tools::findRow(gridPages(), lesson, page); }
 
 }  // namespace combined

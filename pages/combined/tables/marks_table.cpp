@@ -1,5 +1,7 @@
 #include "pages/combined/tables/marks_table.h"
 
+#include "pages/tools/tables/find_row.h"
+
 namespace combined {
 
 int stockOf(const MarksRow& row, int tile) {
@@ -29,10 +31,6 @@ const std::vector<MarksRow>& marksPages() {
     return rows;
 }
 
-const MarksRow* findMarksPage(int lesson, const std::string& page) {
-    for (const MarksRow& r : marksPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const MarksRow* findMarksPage(int lesson, const std::string& page) { return tools::findRow(marksPages(), lesson, page); }
 
 }  // namespace combined

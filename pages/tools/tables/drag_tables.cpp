@@ -1,6 +1,8 @@
 // The page tables of the drag pages.
 #include "pages/tools/tables/drag_table.h"
 
+#include "pages/tools/tables/find_row.h"
+
 namespace tools {
 
 const std::vector<CardRow>& cardPages() {
@@ -41,11 +43,7 @@ const std::vector<CardRow>& cardPages() {
     return rows;
 }
 
-const CardRow* findCardPage(int lesson, const std::string& page) {
-    for (const CardRow& r : cardPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const CardRow* findCardPage(int lesson, const std::string& page) { return findRow(cardPages(), lesson, page); }
 
 const SortDropRow& sortDropPage() {
     static const SortDropRow row{
@@ -77,11 +75,7 @@ const std::vector<CountDragRow>& countDragPages() {
     return rows;
 }
 
-const CountDragRow* findCountDragPage(int lesson, const std::string& page) {
-    for (const CountDragRow& r : countDragPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const CountDragRow* findCountDragPage(int lesson, const std::string& page) { return findRow(countDragPages(), lesson, page); }
 
 const std::vector<SlotRow>& slotPages() {
     static const std::vector<SlotRow> rows = {
@@ -152,10 +146,6 @@ const std::vector<SlotRow>& slotPages() {
     return rows;
 }
 
-const SlotRow* findSlotPage(int lesson, const std::string& page) {
-    for (const SlotRow& r : slotPages())
-        if (r.lesson == lesson && r.page == page) return &r;
-    return nullptr;
-}
+const SlotRow* findSlotPage(int lesson, const std::string& page) { return findRow(slotPages(), lesson, page); }
 
 }  // namespace tools
