@@ -308,12 +308,16 @@ void Desktop::draw(std::vector<PixelRect> rects, int w, int h) {
             whole = true;
         }
     }
-    cairo_t* cr = cairo_create(offscreen_);
+    renderAreas(offscreen_, rects, w, h);
+    cairo_surface_flush(offscreen_);
+    if (renderer_) present(rects, w, h, whole);
+}
+
+void Desktop::renderAreas(cairo_surface_t* target, const std::vector<PixelRect>& rects, int w, int h) {
+    cairo_t* cr = cairo_create(target);
     renderStageRegions(cr, stage_, w, h, rects);
     cairo_destroy(cr);
-    cairo_surface_flush(offscreen_);
     for (auto& r : rects) pixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
-    if (renderer_) present(rects, w, h, whole);
 }
 
 bool Desktop::makeTexture(int w, int h) {
@@ -351,23 +355,11 @@ bool Desktop::drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool 
     // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
     cairo_surface_t* target =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
-    cairo_t* cr = cairo_create(target);
-    renderStageRegions(cr, stage_, w, h, rects);
-    cairo_destroy(cr);
+    renderAreas(target, rects, w, h);
     cairo_surface_finish(target);
     cairo_surface_destroy(target);
     SDL_UnlockTexture(texture_);
-    for (auto& r : rects) pixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
-    if (whole) {
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    } else {
-        for (auto& r : rects) {
-            SDL_Rect a{r.x, r.y, r.w, r.h};
-            SDL_RenderCopy(renderer_, texture_, &a, &a);
-        }
-    }
-    SDL_RenderPresent(renderer_);
+    showTexture(rects, whole);
     return true;
 }
 
@@ -384,11 +376,18 @@ void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool wh
         for (auto& r : rects) areas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
     for (auto& a : areas)
         SDL_UpdateTexture(texture_, &a, data + std::size_t(a.y) * std::size_t(stride) + std::size_t(a.x) * 4, stride);
-    if (keepsPicture_ && !whole) {
-        for (auto& a : areas) SDL_RenderCopy(renderer_, texture_, &a, &a);
-    } else {
+    showTexture(rects, whole || !keepsPicture_);  // only a window that keeps its pixels takes areas
+}
+
+void Desktop::showTexture(const std::vector<PixelRect>& rects, bool whole) {
+    if (whole) {
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    } else {
+        for (auto& r : rects) {
+            SDL_Rect a{r.x, r.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, texture_, &a, &a);
+        }
     }
     SDL_RenderPresent(renderer_);
 }

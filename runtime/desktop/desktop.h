@@ -76,6 +76,8 @@ private:
     void draw(std::vector<PixelRect> rects, int w, int h);
     void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);
     bool drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool whole);
+    void renderAreas(cairo_surface_t* target, const std::vector<PixelRect>& rects, int w, int h);  // and counts them
+    void showTexture(const std::vector<PixelRect>& rects, bool whole);  // copied to the window, presented
     bool makeTexture(int w, int h);  // true when it was (re)made: it holds no picture yet
     void outputSize(int& w, int& h) const;
     bool windowManaged() const;
