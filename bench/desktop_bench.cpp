@@ -20,6 +20,7 @@
 #include "app/behaviours.h"
 #include "runtime/desktop/desktop.h"
 #include "runtime/memory.h"
+#include "runtime/render/letterbox.h"
 #include "runtime/render/renderer.h"
 #include "runtime/stage.h"
 
@@ -84,6 +85,21 @@ public:
         wait(settleMs);
         return true;
     }
+    // The pointer moved to a stage point as a mouse moves it: to the nearest whole pixel of the
+    // window, through the window's events.
+    void mouseMove(double x, double y) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(desk_->sdlWindow(), &ww, &wh);
+        if (desk_->sdlRenderer()) SDL_GetRendererOutputSize(desk_->sdlRenderer(), &ow, &oh);
+        if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return stage_.pointerMove(x, y);
+        rt::Point px = rt::letterbox(stage_.width(), stage_.height(), ow, oh).toWindow({x, y});
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(desk_->sdlWindow());
+        e.motion.x = int(std::lround(px.x * ww / ow));
+        e.motion.y = int(std::lround(px.y * wh / oh));
+        SDL_PushEvent(&e);
+    }
     bool drag(const std::string& from, const std::string& to) {
         auto a = node(from), b = node(to);
         if (!a || !b) return false;
@@ -147,9 +163,9 @@ void BM_RestLessonMenu(benchmark::State& st) { restOn(st, toMenu); }
 void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
 
 // A tile held by the pointer sweeping across lesson 16's first exercise page and back, 25 stage
-// px a frame (the page makes a copy of the tile pressed, which follows the pointer). `tile_travel_px`:
-// how far the node under the pointer went (stage px), so a press that held nothing cannot pass for
-// a cheap drag.
+// px a frame, the pointer moving in whole window pixels as a mouse's does (the page makes a copy
+// of the tile pressed, which follows the pointer). `tile_travel_px`: how far the node under the
+// pointer went (stage px), so a press that held nothing cannot pass for a cheap drag.
 void BM_DragTile(benchmark::State& state) {
     for (auto _ : state) {
         Session s;
@@ -165,7 +181,7 @@ void BM_DragTile(benchmark::State& state) {
         rt::Point from = held->bounds().centre(), farthest = from;
         measure(state, s, 120, [&](int i) {
             double t = (i % 60) / 59.0;
-            s.stage().pointerMove(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t);
+            s.mouseMove(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t);
             if (i == 60) farthest = held->bounds().centre();
         });
         state.counters["tile_travel_px"] = std::hypot(farthest.x - from.x, farthest.y - from.y);

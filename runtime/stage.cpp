@@ -43,7 +43,7 @@ std::shared_ptr<Screen> Stage::startScreen(const std::string& path) {
 
 // ---------------------------------------------------------------- frames
 
-// Runs every tick, three times, over the whole tree: the node's kind says what it is, no casts.
+// The node's kind says what it is, no casts.
 static void collectClips(const NodePtr& n, std::vector<std::shared_ptr<Clip>>& out) {
     switch (n->kind()) {
         case Node::Kind::Clip: out.push_back(std::static_pointer_cast<Clip>(n)); [[fallthrough]];
@@ -73,22 +73,40 @@ void Stage::runEntered(const std::vector<std::shared_ptr<Clip>>& clips) {
 }
 
 void Stage::flushEntered() {
-    runEnteredActions(*root_);
+    runEntered(stageClips());
     graveyard_.clear();
+    forgetClipsIfEdited();
+}
+
+// The tree is walked for its clips only when a child was added, removed or moved since the last
+// walk: a screen at rest, or a tile following the pointer, is not walked at every tick and event.
+std::vector<std::shared_ptr<Clip>> Stage::stageClips() {
+    if (!clipsKnown_ || clipsWalked_ != treeEditCount()) {
+        clips_.clear();
+        collectClips(root_, clips_);
+        clipsWalked_ = treeEditCount();
+        clipsKnown_ = true;
+    }
+    return clips_;
+}
+
+// Clips taken off the stage are not kept alive by the list.
+void Stage::forgetClipsIfEdited() {
+    if (clipsKnown_ && clipsWalked_ != treeEditCount()) {
+        clips_.clear();
+        clipsKnown_ = false;
+    }
 }
 
 void Stage::tick() {
     ++frames_;
     // 1. every playing clip advances one frame (clips made by this step start at frame 1)
-    std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(root_, clips);
-    // The later steps walk the tree for the clips again only when it was edited since: a screen at
-    // rest is walked once a tick, not three times.
+    std::vector<std::shared_ptr<Clip>> clips = stageClips();
+    // The later steps take the clips again only when the tree was edited since.
     std::uint64_t walked = treeEditCount();
     auto clipsNow = [&]() -> const std::vector<std::shared_ptr<Clip>>& {
         if (treeEditCount() != walked) {
-            clips.clear();
-            collectClips(root_, clips);
+            clips = stageClips();
             walked = treeEditCount();
         }
         return clips;
@@ -130,6 +148,7 @@ void Stage::tick() {
                    screens_.end());
     runEntered(clipsNow());
     graveyard_.clear();
+    forgetClipsIfEdited();
 }
 
 void Stage::requestCompletion(const std::shared_ptr<Loader>& l) {

@@ -117,6 +117,8 @@ public:
     void runEnteredActions(Node& n);
     void runEntered(const std::vector<std::shared_ptr<Clip>>& clips);  // the clips of a walk, in its order
     void flushEntered();
+    // Every clip on the stage, in tree order.
+    std::vector<std::shared_ptr<Clip>> stageClips();
 
 private:
     struct FrameListener {
@@ -156,6 +158,11 @@ private:
     std::vector<std::weak_ptr<Loader>> completions_;
     std::vector<std::weak_ptr<Screen>> screens_;
     std::vector<std::unique_ptr<Behaviour>> graveyard_;
+    // The clips found by the last walk of the tree, and the tree's edit count then.
+    std::vector<std::shared_ptr<Clip>> clips_;
+    std::uint64_t clipsWalked_ = 0;
+    bool clipsKnown_ = false;
+    void forgetClipsIfEdited();
     Point pointer_;
     std::weak_ptr<Node> pressTarget_;
     std::weak_ptr<Node> drag_;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/render/backdrop.h"
 #include "runtime/render/glow.h"
 #include "runtime/memory.h"
 #include "runtime/render/path.h"
@@ -101,7 +102,7 @@ const CachedLayout& layoutFor(const TextField& t) {
     key.reserve(d.font.size() + t.drawnText().size() + 24);
     key += d.font;
     key += '\x1f';
-    key += std::to_string(d.size);
+    key.append(reinterpret_cast<const char*>(&d.size), sizeof d.size);  // its bytes: formatting a number costs more than the look-up
     key += d.bold ? "b" : "r";
     key += char('0' + int(d.align));
     key += '\x1f';
@@ -153,6 +154,19 @@ Point layoutOrigin(const TextField& t, const CachedLayout& l) {
 struct Ctx {
     // Region redraws: only nodes whose drawn area (from the change tracking) meets these are drawn.
     const std::vector<PixelRect>* clip = nullptr;
+    // An opaque rectangle over everything being drawn (findBackdrop): until it is reached, only
+    // the nodes that lead to it are drawn, since all else before it is hidden beneath it.
+    const Node* backdrop = nullptr;
+    std::vector<const Node*> towardsBackdrop;  // its ancestors
+    bool pastBackdrop = true;
+    bool hidden(const Node& n) {
+        if (pastBackdrop) return false;
+        if (&n == backdrop) {
+            pastBackdrop = true;
+            return false;
+        }
+        return std::find(towardsBackdrop.begin(), towardsBackdrop.end(), &n) == towardsBackdrop.end();
+    }
     bool isMask(const Node* n) const { return n->isMask(); }  // masks are not drawn normally
     bool culled(const Node& n) const {
         if (!clip) return false;
@@ -332,7 +346,7 @@ void trimRasterCache() {
 // image does; measured in instructions per frame, a tile page drew in two thirds and the lesson list
 // in less than half of what drawing every shape anew took. Not a shape the size of the whole
 // output: painting a full-screen image costs about what drawing a full-screen gradient does.
-constexpr double kRasterMinArea = 4000;      // device pixels: a tile of 120 stage px at two thirds scale
+constexpr double kRasterMinArea = 256;       // device pixels: a badge or a dashed line on a tile page
 constexpr double kRasterMaxArea = 1200000;   // device pixels: well below a full-HD screen
 
 bool gShapeImages = true;
@@ -519,6 +533,7 @@ void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& outer) {
 void drawNode(cairo_t* cr, const Node& n, double alpha, Ctx& ctx, bool maskMode) {
     if (!maskMode && !n.visible()) return;
     if (!maskMode && ctx.culled(n)) return;
+    if (!maskMode && ctx.hidden(n)) return;
     double a = maskMode ? 1 : alpha * n.alpha();
     if (!maskMode && a <= 0) return;
     a = std::min(a, 1.0);
@@ -540,25 +555,47 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
         for (const auto& r : *regions) cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         cairo_clip(cr);
     }
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_rectangle(cr, 0, 0, outW, outH);
-    cairo_fill(cr);
+    const std::vector<PixelRect> whole{PixelRect{0, 0, outW, outH}};
+    const std::vector<PixelRect>& areas = regions ? *regions : whole;
     Letterbox lb = letterbox(stage.width(), stage.height(), outW, outH);
-    if (outW > 0 && outH > 0 && stage.width() > 0 && stage.height() > 0) {
-        // The stage's edges fall on whole pixels, so a region redraw that meets them gives the same
-        // pixels as a whole one (cairo's antialiased clip differs between the two).
-        double x0 = std::round(lb.offX), y0 = std::round(lb.offY);
-        cairo_rectangle(cr, x0, y0, std::round(lb.offX + stage.width() * lb.scale) - x0,
-                        std::round(lb.offY + stage.height() * lb.scale) - y0);
-        cairo_clip(cr);
-        cairo_translate(cr, lb.offX, lb.offY);
-        cairo_scale(cr, lb.scale, lb.scale);
+    if (outW <= 0 || outH <= 0 || stage.width() <= 0 || stage.height() <= 0) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
+    // The stage's edges fall on whole pixels, so a region redraw that meets them gives the same
+    // pixels as a whole one (cairo's antialiased clip differs between the two).
+    const int x0 = int(std::round(lb.offX)), y0 = int(std::round(lb.offY));
+    const int x1 = int(std::round(lb.offX + stage.width() * lb.scale)), y1 = int(std::round(lb.offY + stage.height() * lb.scale));
+    std::vector<PixelRect> onStage;  // the areas, cut to the stage
+    bool beyond = false;             // some area reaches a bar beside the stage
+    for (const auto& r : areas) {
+        int l = std::max(r.x, x0), t = std::max(r.y, y0), rr = std::min(r.x + r.w, x1), b = std::min(r.y + r.h, y1);
+        if (l < rr && t < b) onStage.push_back(PixelRect{l, t, rr - l, b - t});
+        if (l != r.x || t != r.y || rr != r.x + r.w || b != r.y + r.h) beyond = true;
+    }
+    if (beyond) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, 0, 0, outW, outH);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_translate(cr, lb.offX, lb.offY);
+    cairo_scale(cr, lb.scale, lb.scale);
+    Ctx ctx;
+    ctx.clip = regions;
+    const Matrix toDevice{lb.scale, 0, 0, lb.scale, lb.offX, lb.offY};
+    ctx.backdrop = findBackdrop(stage.root(), toDevice, onStage, regions != nullptr);
+    if (ctx.backdrop) {
+        ctx.pastBackdrop = false;
+        for (auto p = ctx.backdrop->parent(); p; p = p->parent()) ctx.towardsBackdrop.push_back(p.get());
+    } else {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        Ctx ctx;
-        ctx.clip = regions;
-        drawNode(cr, stage.root(), 1, ctx, false);
     }
+    drawNode(cr, stage.root(), 1, ctx, false);
     cairo_restore(cr);
 }
 

@@ -115,6 +115,30 @@ TEST(Timeline, ChildrenKeepIdentityAndCodeStateWhilePlaced) {
     EXPECT_TRUE(again->playing());
 }
 
+TEST(Timeline, ClipsAddedOrTakenAwayBetweenTicksAreSeenAtTheNextTick) {
+    // Ticks keep the clips they found while the tree is unchanged: a clip added between ticks must
+    // still advance at the next one, and one taken away must neither advance nor be kept alive.
+    World w;
+    w.content.write("s.json", screenJson(R"({"frames": 1, "layers": [{"name": "kid", "symbol": "ball"}]})"));
+    w.start("s");
+    w.tick(2);
+    auto kid = w.root()->childAs<rt::Clip>("kid");
+    ASSERT_TRUE(kid);
+    ASSERT_TRUE(kid->playing());
+    auto added = std::dynamic_pointer_cast<rt::Clip>(w.stage->mainScreen()->make("ball"));
+    ASSERT_TRUE(added);
+    w.root()->addChild(added);
+    w.tick();
+    EXPECT_EQ(added->currentFrame(), 2);
+    std::weak_ptr<rt::Clip> gone = added;
+    w.root()->removeChild(added);
+    added.reset();
+    const int kidFrame = kid->currentFrame();
+    w.tick();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(kid->currentFrame(), kidFrame % 4 + 1);
+}
+
 TEST(Timeline, LabelInForceAndGotoByLabel) {
     World w;
     w.content.write("s.json", screenJson(R"({"frames": 10, "labels": {"a": 1, "b": 4, "c": 8}})"));
