@@ -43,10 +43,6 @@ bool opaque(const Paint& p) {
     return false;
 }
 
-bool meets(const Rect& d, const PixelRect& r) {
-    return d.valid && d.x < r.x + r.w && r.x < d.right() && d.y < r.y + r.h && r.y < d.bottom();
-}
-
 struct Search {
     const std::vector<PixelRect>& areas;
     bool byTracking;
@@ -67,8 +63,7 @@ struct Search {
     // Walks in drawing order; a later find replaces an earlier one.
     void walk(const Node& n, const Matrix& parent) {
         if (!n.visible() || n.alpha() < 1 || n.isMask() || n.mask() || n.glow()) return;
-        if (byTracking && std::none_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return meets(n.tracking().drawn, a); }))
-            return;
+        if (byTracking && !meetsAny(n.tracking().drawn, areas)) return;
         Matrix m = parent * n.localMatrix();
         switch (n.kind()) {
             case Node::Kind::Shape:

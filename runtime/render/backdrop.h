@@ -10,6 +10,7 @@
 namespace rt {
 
 class Node;
+struct PathOp;
 
 // The last node, in drawing order under `root`, whose first shape item is an opaque axis-aligned
 // rectangle that covers every one of `areas` (device pixels; `toDevice` places the root there),
@@ -20,6 +21,6 @@ const Node* findBackdrop(const Node& root, const Matrix& toDevice, const std::ve
                          bool byTracking);
 
 // The rectangle a path is, when it is a plain one with its sides along the axes.
-bool plainRectangle(const std::vector<struct PathOp>& path, Rect& out);
+bool plainRectangle(const std::vector<PathOp>& path, Rect& out);
 
 }  // namespace rt

@@ -168,14 +168,7 @@ struct Ctx {
         return std::find(towardsBackdrop.begin(), towardsBackdrop.end(), &n) == towardsBackdrop.end();
     }
     bool isMask(const Node* n) const { return n->isMask(); }  // masks are not drawn normally
-    bool culled(const Node& n) const {
-        if (!clip) return false;
-        const Rect& d = n.tracking().drawn;
-        if (!d.valid) return true;
-        return std::none_of(clip->begin(), clip->end(), [&](const PixelRect& r) {
-            return d.x < r.x + r.w && r.x < d.right() && d.y < r.y + r.h && r.y < d.bottom();
-        });
-    }
+    bool culled(const Node& n) const { return clip && !meetsAny(n.tracking().drawn, *clip); }
 };
 
 cairo_matrix_t toCairo(const Matrix& m) { return cairo_matrix_t{m.a, m.b, m.c, m.d, m.tx, m.ty}; }

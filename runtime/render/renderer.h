@@ -3,6 +3,7 @@
 // texture, an offscreen image or a PNG. Drawing happens at the target's resolution.
 #include <cairo.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/node.h"
@@ -23,6 +24,14 @@ void renderStage(cairo_t* cr, Stage& stage, int outW, int outH);
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// Does a drawn area (device pixels, as the change tracking keeps it) overlap any of the rectangles?
+// A region redraw draws only the nodes whose area does.
+inline bool meetsAny(const Rect& drawn, const std::vector<PixelRect>& rects) {
+    return drawn.valid && std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+               return drawn.x < r.x + r.w && r.x < drawn.right() && drawn.y < r.y + r.h && r.y < drawn.bottom();
+           });
+}
 
 // Redraws only the given output rectangles, as renderStage would draw them, leaving every other
 // pixel as it was. Nodes are culled by the drawn areas of the change tracking, so the areas must
