@@ -103,12 +103,8 @@ void Stage::tick() {
     // 1. every playing clip advances one frame (clips made by this step start at frame 1)
     std::vector<std::shared_ptr<Clip>> clips = stageClips();
     // The later steps take the clips again only when the tree was edited since.
-    std::uint64_t walked = treeEditCount();
     auto clipsNow = [&]() -> const std::vector<std::shared_ptr<Clip>>& {
-        if (treeEditCount() != walked) {
-            clips = stageClips();
-            walked = treeEditCount();
-        }
+        if (clipsWalked_ != treeEditCount()) clips = stageClips();
         return clips;
     };
     for (auto& c : clips)
