@@ -12,30 +12,14 @@
 #include "runtime/render/damage.h"
 #include "runtime/render/renderer.h"
 #include "runtime/stage.h"
+#include "tests/runtime/shapes_in_code.h"
 
 namespace rt {
 namespace {
 
-std::vector<PathOp> rectPathOf(double x, double y, double w, double h) {
-    return {PathOp{PathOp::Move, {x, y}}, PathOp{PathOp::Line, {x + w, y}}, PathOp{PathOp::Line, {x + w, y + h}},
-            PathOp{PathOp::Line, {x, y + h}}, PathOp{PathOp::Close, {}}};
-}
-
-std::shared_ptr<ShapeDef> filled(std::vector<PathOp> path, Paint fill) {
-    auto d = std::make_shared<ShapeDef>();
-    ShapeItem it;
-    it.path = std::move(path);
-    it.fill = std::move(fill);
-    d->items.push_back(it);
-    return d;
-}
-
-Paint solid(Color c) {
-    Paint p;
-    p.kind = Paint::Solid;
-    p.color = c;
-    return p;
-}
+using testing_support::filled;
+using testing_support::rectPathOf;
+using testing_support::solid;
 
 TEST(Backdrop, PlainRectanglesAreToldFromOtherPaths) {
     struct Case {

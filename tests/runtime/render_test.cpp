@@ -11,6 +11,7 @@
 #include "runtime/render/letterbox.h"
 #include "runtime/render/renderer.h"
 #include "runtime/stage.h"
+#include "tests/runtime/shapes_in_code.h"
 
 namespace rt {
 namespace {
@@ -64,14 +65,7 @@ const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
 std::shared_ptr<ShapeDef> rectDef(double x, double y, double w, double h, Color c) {
-    auto d = std::make_shared<ShapeDef>();
-    ShapeItem it;
-    it.path = {PathOp{PathOp::Move, {x, y}}, PathOp{PathOp::Line, {x + w, y}}, PathOp{PathOp::Line, {x + w, y + h}},
-               PathOp{PathOp::Line, {x, y + h}}, PathOp{PathOp::Close, {}}};
-    it.fill.kind = Paint::Solid;
-    it.fill.color = c;
-    d->items.push_back(it);
-    return d;
+    return testing_support::filled(testing_support::rectPathOf(x, y, w, h), testing_support::solid(c));
 }
 
 std::shared_ptr<ShapeDef> circleDef(double cx, double cy, double r, Color c) {
