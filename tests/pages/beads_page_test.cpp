@@ -333,12 +333,6 @@ TEST_F(BeadsPageTest, ACloneOverABeadTakesThePress) {
     EXPECT_EQ(at("d5").y, home.y);
 }
 
-bool sawAny(driver::Driver& d, const std::string& text) {
-    for (const auto& t : d.traces())
-        if (t.find(text) != std::string::npos) return true;
-    return false;
-}
-
 TEST(BeadsBadInput, MissingRodsAndBeadsAreNamedAndThePageStillJudges) {
     const std::string path = lessonPath(20, "tiandi5");
     if (!std::filesystem::exists(contentRoot + "/" + path + ".json")) GTEST_SKIP();
@@ -348,8 +342,8 @@ TEST(BeadsBadInput, MissingRodsAndBeadsAreNamedAndThePageStillJudges) {
     driver::Driver d(sc.root.string(), 3);
     ASSERT_TRUE(d.startScreen(path));
     d.tickOnce();
-    EXPECT_TRUE(sawAny(d, "no rod c_box2"));
-    EXPECT_TRUE(sawAny(d, "no bead d5"));
+    EXPECT_TRUE(traced(d, "no rod c_box2"));
+    EXPECT_TRUE(traced(d, "no bead d5"));
     // Tens bead 2 dropped where rod 2 would be stays there and goes home at the restart; the page
     // judges wrong (this scratch root holds no feedback movies: the verdict shows in the trace).
     auto c2 = d.node("c2");
@@ -365,7 +359,7 @@ TEST(BeadsBadInput, MissingRodsAndBeadsAreNamedAndThePageStillJudges) {
     d.takeTraces();
     ASSERT_TRUE(d.click("da"));
     d.tickOnce();
-    EXPECT_TRUE(sawAny(d, "cuo"));
+    EXPECT_TRUE(traced(d, "cuo"));
 }
 
 TEST(BeadsBadInput, APageWithoutARowStaysInertAndSaysSo) {
@@ -377,7 +371,7 @@ TEST(BeadsBadInput, APageWithoutARowStaysInertAndSaysSo) {
     driver::Driver d(sc.root.string(), 3);
     ASSERT_TRUE(d.startScreen(to));
     d.tickOnce();
-    EXPECT_TRUE(sawAny(d, "stays inert"));
+    EXPECT_TRUE(traced(d, "stays inert"));
     rt::Point p = originOf(d.node("d1"));
     d.pressAt(p.x, p.y);
     d.releaseAt(p.x + 300, p.y);

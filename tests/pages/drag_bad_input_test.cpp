@@ -14,12 +14,7 @@ namespace fs = std::filesystem;
 const fs::path contentRoot = CONTENT_DIR;
 
 using page_tests::ScratchContent;
-
-bool sawAny(driver::Driver& d, const std::string& text) {
-    for (const auto& t : d.traces())
-        if (t.find(text) != std::string::npos) return true;
-    return false;
-}
+using page_tests::traced;
 
 // Works the page with the pointer: a release before any press, then a drag of `item` and `da`.
 void workIt(driver::Driver& d, const std::string& item) {
@@ -52,7 +47,7 @@ TEST(DragBadInput, APageWithoutARowStaysInertAndSaysSo) {
         driver::Driver d(sc.root.string(), 3);
         ASSERT_TRUE(d.startScreen(to)) << to;
         d.tickOnce();
-        EXPECT_TRUE(sawAny(d, "stays inert")) << c.from;
+        EXPECT_TRUE(traced(d, "stays inert")) << c.from;
         workIt(d, c.item);
         EXPECT_EQ(d.overlay(), "none") << c.from;
     }
@@ -79,7 +74,7 @@ TEST(DragBadInput, MissingControlsAreNamedAndTheRestStillWorks) {
         driver::Driver d(sc.root.string(), 3);
         ASSERT_TRUE(d.startScreen(c.page)) << c.page << (d.traces().empty() ? "" : d.traces().back());
         d.tickOnce();
-        for (const auto& s : c.said) EXPECT_TRUE(sawAny(d, s)) << c.page << ": " << s;
+        for (const auto& s : c.said) EXPECT_TRUE(traced(d, s)) << c.page << ": " << s;
         workIt(d, c.item);
     }
 }

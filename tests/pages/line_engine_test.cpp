@@ -287,12 +287,6 @@ namespace {
 
 const std::string fixtures = std::string(FIXTURES_DIR) + "/linematch";
 
-bool sawTraceWith(driver::Driver& d, const std::string& part) {
-    for (const auto& t : d.traces())
-        if (t.find(part) != std::string::npos) return true;
-    return false;
-}
-
 // Bad content: a page without its row stays inert, a page missing some items names them, and the
 // items it has still link; nothing crashes.
 TEST(LineEngineContent, MissingRowOrItemsAreNamed) {
@@ -301,7 +295,7 @@ TEST(LineEngineContent, MissingRowOrItemsAreNamed) {
         driver::Driver d{fixtures, 1};
         ASSERT_TRUE(d.startScreen("menu/lession90/tiandi1"));
         d.tickOnce();
-        EXPECT_TRUE(sawTraceWith(d, "no line-matching row"));
+        EXPECT_TRUE(traced(d, "no line-matching row"));
         EXPECT_TRUE(d.click("mc1"));
         EXPECT_TRUE(d.click("nc1"));
         d.tickOnce();
@@ -309,8 +303,8 @@ TEST(LineEngineContent, MissingRowOrItemsAreNamed) {
     driver::Driver d{fixtures, 1};
     ASSERT_TRUE(d.startScreen("menu/lession4/tiandi2"));
     d.tickOnce();
-    EXPECT_TRUE(sawTraceWith(d, "no control mc3"));
-    EXPECT_TRUE(sawTraceWith(d, "no control nc4"));
+    EXPECT_TRUE(traced(d, "no control mc3"));
+    EXPECT_TRUE(traced(d, "no control nc4"));
     auto* p = pageOf<linematch::LinePage>(d);
     ASSERT_TRUE(p && p->engine());
     clickAll(d, "mc1 nc1 mc4 nc3");

@@ -92,6 +92,14 @@ inline std::string judgeAndWait(driver::Driver& d) {
     return v;
 }
 
+// Whether any trace line so far (since the last takeTraces()) holds `text`; unlike
+// Driver::sawTrace, in any order and without consuming what it saw.
+inline bool traced(driver::Driver& d, const std::string& text) {
+    for (const auto& t : d.traces())
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
 inline std::string lessonPath(int lesson, const std::string& page) {
     return "menu/lession" + std::to_string(lesson) + "/" + page;
 }

@@ -12,12 +12,6 @@ namespace {
 
 using namespace presentation_tests;
 
-bool traced(driver::Driver& d, const std::string& text) {
-    for (const auto& t : d.traces())
-        if (t.find(text) != std::string::npos) return true;
-    return false;
-}
-
 // A page with only a title button and, where given, the library clip mc_13 placed as `mc`.
 std::string page(bool withStepClip) {
     std::string layers = R"({"name": "title_btn", "symbol": "tb", "keys": [{"frame": 1, "x": 100, "y": 100}]})";
