@@ -31,15 +31,6 @@ constexpr double kSumsTop = 414, kSumsBottom = 846, kSumRowStep = 106;
 constexpr double kSlotScale = 0.8;  // a 96 px slot: room for a clone at 0.6, a target a child hits
 constexpr double kDigitW = 32, kSignW = 36, kTermGap = 8;
 
-class MarksScreen : public k::LessonScreen {
-public:
-    using LessonScreen::LessonScreen;
-    // A control placed at a scale.
-    Layer& putScaled(const std::string& sym, const std::string& name, double x, double y, double scale) {
-        return m.add(sym).name(name).at(x, y, scale);
-    }
-};
-
 // "a+b" as its two numbers; throws for anything else.
 std::pair<int, int> cardSum(const std::string& where, const std::string& card) {
     auto plus = card.find('+');
@@ -77,7 +68,7 @@ void checkRow(const std::string& where, const MarksRow& row) {
     if (row.labels.size() > 8) throw std::runtime_error(where + ": at most eight tiles fit the tray");
 }
 
-void cards(MarksScreen& p, const MarksRow& row) {
+void cards(k::LessonScreen& p, const MarksRow& row) {
     Screen& s = p.screen();
     double cx = (kLeft + kTaskRight) / 2;
     p.deco(k::board(s, "card_board", kTaskRight - kLeft, kCardH + 44, c::pastels[3]), cx, kCardY);
@@ -96,7 +87,7 @@ double termWidth(const std::string& t) {
     return t == "slot" ? k::kTile * kSlotScale : t == "+" || t == "=" ? kSignW : kDigitW * double(t.size());
 }
 
-void sums(MarksScreen& p, const MarksRow& row) {
+void sums(k::LessonScreen& p, const MarksRow& row) {
     Screen& s = p.screen();
     double h = kSumsBottom - kSumsTop, colW = (kTaskRight - kLeft) / 4;
     p.deco(k::board(s, "sum_board", kTaskRight - kLeft, h, c::pastels[2]), (kLeft + kTaskRight) / 2, kSumsTop + h / 2);
@@ -112,7 +103,7 @@ void sums(MarksScreen& p, const MarksRow& row) {
         p.deco(k::board(s, "sum_card", colW - 20, kSumRowStep - 8, "#ffffff", "#c9d6ea"), kLeft + colW * (col + 0.5), y);
         for (const auto& t : terms) {
             double cx = x + termWidth(t) / 2;
-            if (t == "slot") p.putScaled("shu", "sa" + std::to_string(i), cx, y, kSlotScale).frame(2);
+            if (t == "slot") p.put("shu", "sa" + std::to_string(i), cx, y, kSlotScale).frame(2);
             else if (t == "+" || t == "=") p.deco(k::text(s, t == "+" ? "sign_plus" : "sign_eq", t, 52, c::navy, true, kSignW), cx, y);
             else p.deco(k::text(s, "num_" + t, t, 52, c::navy, true, termWidth(t) + 8), cx, y);
             x += termWidth(t) + kTermGap;
@@ -121,19 +112,19 @@ void sums(MarksScreen& p, const MarksRow& row) {
 }
 
 // The source tiles in two columns on the right, at the slots' size.
-void tileTray(MarksScreen& p, const MarksRow& row) {
+void tileTray(k::LessonScreen& p, const MarksRow& row) {
     Screen& s = p.screen();
     double h = kSumsBottom - kSumsTop, cy = kSumsTop + h / 2, step = 108;
     p.deco(k::board(s, "tray", 260, h, "#ffffff", k::lighter(c::violet, 0.5)), kTrayX, cy);
     int rows = (int(row.labels.size()) + 1) / 2;
     for (int i = 0; i < int(row.labels.size()); ++i) {
         int r = i / 2, col = i % 2;
-        p.putScaled("shu", "a" + std::to_string(i), kTrayX + (col - 0.5) * step, cy + (r - (rows - 1) / 2.0) * step, kSlotScale);
+        p.put("shu", "a" + std::to_string(i), kTrayX + (col - 0.5) * step, cy + (r - (rows - 1) / 2.0) * step, kSlotScale);
     }
 }
 
 void marksPage(Generator& g, const MarksRow& row) {
-    MarksScreen p(g, row.lesson, row.page, "MarksPage", c::violet);
+    k::LessonScreen p(g, row.lesson, row.page, "MarksPage", c::violet);
     checkRow(p.where(), row);
     k::tileSymbols(p.screen());
     p.instruction(row.instruction);

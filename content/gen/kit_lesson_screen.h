@@ -17,8 +17,8 @@ public:
 
     Generator& g;
     Layer& deco(const std::string& sym, double x, double y) { return m.add(sym).noMouse().at(x, y); }
-    Layer& put(const std::string& sym, const std::string& name, double x, double y) {
-        return m.add(sym).name(name).at(x, y);
+    Layer& put(const std::string& sym, const std::string& name, double x, double y, double scale = 1) {
+        return m.add(sym).name(name).at(x, y, scale);
     }
     // The instruction, 40 px, centred on one line under the title.
     void instruction(const std::string& text);
