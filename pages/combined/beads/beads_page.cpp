@@ -105,16 +105,16 @@ void BeadsPage::emptyCounts() {
 
 void BeadsPage::zhu_hitTest() {
     // Only beads of a rod's own kind count there; a bead over two rods of its kind counts on both.
-    for (int k = 0; k < kBeadCounters; ++k) {
-        const auto& tensRod = c_box_[size_t(k)];
-        for (int n = 1; n < shiNum; ++n)
-            if (auto b = tensBead(n); b && tensRod && b->hitBoxes(*tensRod)) shi_box[size_t(k)].push_back(b);
-    }
-    for (int k = 0; k < kBeadCounters; ++k) {
-        const auto& onesRod = d_box_[size_t(k)];
-        for (int n = 1; n < geNum; ++n)
-            if (auto b = onesBead(n); b && onesRod && b->hitBoxes(*onesRod)) ge_box[size_t(k)].push_back(b);
-    }
+    auto count = [](const std::vector<rt::NodePtr>& rods, const std::vector<rt::NodePtr>& beads, int num,
+                    std::array<std::vector<rt::NodePtr>, kBeadCounters>& box) {
+        for (int k = 0; k < kBeadCounters; ++k) {
+            const auto& rod = rods[size_t(k)];
+            for (int n = 1; n < num; ++n)
+                if (auto b = at(beads, n); b && rod && b->hitBoxes(*rod)) box[size_t(k)].push_back(b);
+        }
+    };
+    count(c_box_, c_, shiNum, shi_box);
+    count(d_box_, d_, geNum, ge_box);
 }
 
 bool BeadsPage::jisuan() {
@@ -139,10 +139,12 @@ void BeadsPage::restartF() {
     if (!engine_) return;
     emptyCounts();
     held_.reset();
-    for (int n = 1; n <= kTensBeads; ++n)
-        if (auto b = tensBead(n)) b->setPos(cx[size_t(n)], cy[size_t(n)]);
-    for (int n = 1; n <= kOnesBeads; ++n)
-        if (auto b = onesBead(n)) b->setPos(dx[size_t(n)], dy[size_t(n)]);
+    auto home = [](const std::vector<rt::NodePtr>& beads, const std::vector<double>& xs, const std::vector<double>& ys) {
+        for (size_t n = 1; n < beads.size(); ++n)
+            if (beads[n]) beads[n]->setPos(xs[n], ys[n]);
+    };
+    home(c_, cx, cy);
+    home(d_, dx, dy);
     engine_->restartF();
 }
 
