@@ -5,7 +5,6 @@
 // drawn from its row of the bead table, and the generator checks that the expected bead counts and
 // the answer row answer exactly what it draws.
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_page_batch.h"
+#include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/beads_table.h"
 
 namespace {
@@ -99,13 +99,7 @@ void checkRow(const std::string& where, const BeadsRow& row) {
             digits.push_back(std::to_string(n % 10));
         }
     if (digits != row.duiArr) fail("the answer row is not the strip's missing numbers, digit by digit");
-    std::map<std::string, int> used;
-    for (const auto& d : row.duiArr) ++used[d];
-    for (const auto& [label, n] : used) {
-        auto it = std::find(row.labels.begin(), row.labels.end(), label);
-        if (it == row.labels.end() || n > combined::stockOf(row, int(it - row.labels.begin())))
-            fail("the tiles cannot give " + label + " " + std::to_string(n) + " times");
-    }
+    if (auto t = k::shortTile(row)) fail("the tiles cannot give " + t->label + " " + std::to_string(t->uses) + " times");
     if (row.labels.size() > 9) fail("at most nine tiles fit the tray");
 }
 

@@ -3,7 +3,6 @@
 // eight subtractions whose differences are dropped as number tiles into their slots. The page is
 // drawn from its table row, so the pictures and sums shown are the ones its judge asks for.
 #include <algorithm>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "content/gen/kit.h"
 #include "content/gen/kit_lesson_page.h"
 #include "content/gen/kit_pens.h"
+#include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/circling_table.h"
 
 namespace {
@@ -41,16 +41,10 @@ void checkRow(const CirclingRow& row) {
     if (std::count(row.picCurrentFrame.begin(), row.picCurrentFrame.end(), 2) != 1) fail("exactly one picture is circled");
     if (row.sums.size() != row.duiArr.size() || row.duiArr.size() != 8) fail("eight sums, one per slot");
     if (row.stocks.size() != row.labels.size()) fail("one stock per tile");
-    std::map<std::string, int> used;
-    for (size_t i = 0; i < row.sums.size(); ++i) {
+    for (size_t i = 0; i < row.sums.size(); ++i)
         if (std::to_string(row.sums[i].left()) != row.duiArr[i]) fail("sum " + std::to_string(i) + " does not give its answer");
-        ++used[row.duiArr[i]];
-    }
-    for (const auto& [label, n] : used) {
-        auto it = std::find(row.labels.begin(), row.labels.end(), label);
-        if (it == row.labels.end()) fail("answer " + label + " is no tile");
-        if (n > combined::stockOf(row, int(it - row.labels.begin()))) fail("answer " + label + " needs more tiles than its stock");
-    }
+    if (auto t = k::shortTile(row))
+        fail("answer " + t->label + (t->tile < 0 ? " is no tile" : " needs more tiles than its stock"));
 }
 
 // The crayon button: a plate (`bg`: frame 1 plain, frame 2 pressed) with a red crayon and its name.

@@ -3,7 +3,6 @@
 // below, sixteen sums with one term left as a slot each, and the source tiles in a tray on the right.
 // The page is drawn from its row of the marks table, and the generator checks that the marks' states
 // and the answer row answer exactly what it draws.
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_page_batch.h"
 #include "content/gen/kit_pens.h"
+#include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/marks_table.h"
 
 namespace {
@@ -51,20 +51,14 @@ void checkRow(const std::string& where, const MarksRow& row) {
                                      " makes " + std::to_string(row.cardTarget));
     }
     if (row.sums.size() != row.duiArr.size() || row.sums.size() != 16) throw std::runtime_error(where + ": one sum per slot of sixteen");
-    std::map<std::string, int> used;
     for (size_t i = 0; i < row.sums.size(); ++i) {
         const MissingSum& s = row.sums[i];
         if (s.a + s.b != s.c || s.missing < 0 || s.missing > 2) throw std::runtime_error(where + ": sum " + std::to_string(i) + " is wrong");
         if (row.duiArr[i] != std::to_string(s.value()))
             throw std::runtime_error(where + ": slot sa" + std::to_string(i) + " does not answer its sum");
-        ++used[row.duiArr[i]];
     }
-    for (const auto& [label, n] : used) {
-        int tile = -1;
-        for (size_t k = 0; k < row.labels.size(); ++k)
-            if (row.labels[k] == label) tile = int(k);
-        if (tile < 0 || n > combined::stockOf(row, tile)) throw std::runtime_error(where + ": the tiles cannot give " + label + " " + std::to_string(n) + " times");
-    }
+    if (auto t = k::shortTile(row))
+        throw std::runtime_error(where + ": the tiles cannot give " + t->label + " " + std::to_string(t->uses) + " times");
     if (row.labels.size() > 8) throw std::runtime_error(where + ": at most eight tiles fit the tray");
 }
 
