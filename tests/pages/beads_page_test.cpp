@@ -60,13 +60,7 @@ protected:
             for (int i = 0; i < n; ++i) dropBead("d" + std::to_string(next++), at(ones).x - 12, placeY(ones, i));
         }
     }
-    void fillRow(const std::vector<std::string>& answer) {
-        for (size_t i = 0; i < answer.size(); ++i) {
-            if (answer[i].empty()) continue;  // left empty
-            rt::Point c = d.node("sa" + std::to_string(i))->bounds().centre();
-            dragTo(d, "a" + std::to_string(tileOf(answer[i])), c.x, c.y);
-        }
-    }
+    void fillRow(const std::vector<std::string>& answer) { page_tests::fillRow(d, row().labels, answer); }
     std::string verdict() { return judgeAndWait(d); }
     int depthOf(const rt::NodePtr& n) { return page->self()->indexOf(n.get()); }
     driver::Driver d{contentRoot, 3};

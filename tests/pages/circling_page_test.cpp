@@ -59,16 +59,7 @@ protected:
         for (int k = 0; k < 4; ++k) out.push_back(frameOf("btnP" + std::to_string(k)));
         return out;
     }
-    void put(const std::string& label, int slot) {
-        auto it = std::find(row.labels.begin(), row.labels.end(), label);
-        ASSERT_NE(it, row.labels.end()) << label;
-        rt::Point c = d.node("sa" + std::to_string(slot))->bounds().centre();
-        dragTo(d, "a" + std::to_string(it - row.labels.begin()), c.x, c.y);
-    }
-    void fillRow(std::vector<std::string> answers) {
-        for (int i = 0; i < int(answers.size()); ++i)
-            if (!answers[size_t(i)].empty()) put(answers[size_t(i)], i);
-    }
+    void fillRow(const std::vector<std::string>& answers) { page_tests::fillRow(d, row.labels, answers); }
     int rightPicture() { return int(std::find(row.picCurrentFrame.begin(), row.picCurrentFrame.end(), 2) - row.picCurrentFrame.begin()); }
     std::string verdict() { return judgeAndWait(d); }
     driver::Driver d{contentRoot, 11};

@@ -34,17 +34,8 @@ protected:
         ASSERT_TRUE(d.click(name)) << name;
         d.tickOnce();
     }
-    int tileOf(const std::string& label) {
-        auto it = std::find(row().labels.begin(), row().labels.end(), label);
-        return int(it - row().labels.begin());
-    }
-    void place(const std::string& label, int slot) {
-        rt::Point c = d.node("sa" + std::to_string(slot))->bounds().centre();
-        dragTo(d, "a" + std::to_string(tileOf(label)), c.x, c.y);
-    }
-    void fillRow(const std::vector<std::string>& answer) {
-        for (int i = 0; i < int(answer.size()); ++i) place(answer[size_t(i)], i);
-    }
+    void place(const std::string& label, int slot) { dropTile(d, row().labels, label, slot); }
+    void fillRow(const std::vector<std::string>& answer) { page_tests::fillRow(d, row().labels, answer); }
     void setMarks(const std::vector<int>& states) {
         for (int k = 0; k < int(states.size()); ++k)
             if (states[size_t(k)]) tap(mark(k));

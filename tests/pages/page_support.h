@@ -3,6 +3,7 @@
 // it the way a child does (drag, judge, wait for the overlay).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -78,6 +79,21 @@ inline std::string judge(driver::Driver& d) {
     d.tickOnce();
     d.tickOnce();
     return d.overlay();
+}
+
+// A copy of the source tile labelled `label` (tiles a0.. carry `labels` in order) dropped on the
+// centre of slot sa<slot>.
+inline void dropTile(driver::Driver& d, const std::vector<std::string>& labels, const std::string& label, int slot) {
+    auto it = std::find(labels.begin(), labels.end(), label);
+    ASSERT_NE(it, labels.end()) << label;
+    rt::Point c = d.node("sa" + std::to_string(slot))->bounds().centre();
+    dragTo(d, "a" + std::to_string(it - labels.begin()), c.x, c.y);
+}
+
+// Slots sa0.. filled in order with `answers`; an empty answer leaves its slot empty.
+inline void fillRow(driver::Driver& d, const std::vector<std::string>& labels, const std::vector<std::string>& answers) {
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (!answers[i].empty()) dropTile(d, labels, answers[i], int(i));
 }
 
 // Lets every overlay play to its end.
