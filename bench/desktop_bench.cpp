@@ -90,7 +90,7 @@ public:
     void mouseMove(double x, double y) {
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(desk_->sdlWindow(), &ww, &wh);
-        if (desk_->sdlRenderer()) SDL_GetRendererOutputSize(desk_->sdlRenderer(), &ow, &oh);
+        desk_->outputSize(ow, oh);
         if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return stage_.pointerMove(x, y);
         rt::Point px = rt::letterbox(stage_.width(), stage_.height(), ow, oh).toWindow({x, y});
         SDL_Event e{};
@@ -120,9 +120,7 @@ private:
 // Counters over `frames` frames of the loop (each one tick, with `each` run before it).
 void measure(benchmark::State& state, Session& s, int frames, const std::function<void(int)>& each = {}) {
     int w = 0, h = 0;
-    SDL_Window* win = s.desk().sdlWindow();
-    if (s.desk().sdlRenderer()) SDL_GetRendererOutputSize(s.desk().sdlRenderer(), &w, &h);
-    else if (win) SDL_GetWindowSize(win, &w, &h);
+    s.desk().outputSize(w, h);
     auto drawn0 = s.desk().framesDrawn();
     auto px0 = s.desk().pixelsDrawn();
     double cpu0 = cpuSeconds(), clock0 = s.desk().clockMs();

@@ -37,6 +37,13 @@ SDL_Rect displayBox(SDL_Window* w) {
     return r;
 }
 
+std::vector<SDL_Rect> sdlRects(const std::vector<PixelRect>& rects, int w, int h, bool whole) {
+    if (whole) return {SDL_Rect{0, 0, w, h}};
+    std::vector<SDL_Rect> areas;
+    for (auto& r : rects) areas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    return areas;
+}
+
 }  // namespace
 
 Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
@@ -66,17 +73,14 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     }
     if (options.fullScreen) applyFullScreen(true);
     SDL_ShowWindow(window_);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_)
-        std::cerr << "display: no renderer (" << SDL_GetError() << "), drawing offscreen only\n";
     const char* driver = SDL_GetCurrentVideoDriver();
     waitsForEvents_ = !driver || (std::string(driver) != "dummy" && std::string(driver) != "offscreen");
-    // The software renderer draws into the window's own surface, which keeps its pixels from one
-    // present to the next: a frame then copies just its changed areas. Others get whole frames.
-    SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
-        keepsPicture_ = std::string(info.name) == "software";
+    // The window's own surface keeps its pixels from one frame to the next, so a frame draws just
+    // its changed areas straight into it and hands only those to the window system. A renderer
+    // asked for in the environment (SDL_RENDER_DRIVER) gets whole frames through a texture instead.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!asked || std::string(asked) == "software") drawsOnSurface_ = surfaceFormatUsable();
+    if (!drawsOnSurface_) makeRenderer();
     stage_.setWindow(std::make_unique<DesktopWindow>(*this, options.fullScreen));
     // The sound device opens after the first frame is shown: opening it (and finding there is
     // none) takes longer than drawing that frame.
@@ -95,6 +99,12 @@ Desktop::~Desktop() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Desktop::makeRenderer() {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) std::cerr << "display: no renderer (" << SDL_GetError() << "), drawing offscreen only\n";
 }
 
 // ---------------------------------------------------------------- clock and loop
@@ -177,6 +187,10 @@ bool Desktop::step(int maxWaitMs) {
 
 void Desktop::outputSize(int& w, int& h) const {
     w = h = 0;
+    if (drawsOnSurface_) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) w = surface->w, h = surface->h;
+        return;
+    }
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) return;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
@@ -298,7 +312,7 @@ bool Desktop::drawIfChanged() {
 void Desktop::draw(std::vector<PixelRect> rects, int w, int h) {
     ++drawn_;
     bool whole = rects.size() == 1 && rects[0].w == w && rects[0].h == h;
-    if (keepsPicture_ && drawIntoTexture(rects, w, h, whole)) return;
+    if (drawsOnSurface_) return drawOnSurface(rects, w, h, whole);
     if (!offscreen_ || cairo_image_surface_get_width(offscreen_) != w ||
         cairo_image_surface_get_height(offscreen_) != h) {
         if (offscreen_) cairo_surface_destroy(offscreen_);
@@ -320,6 +334,55 @@ void Desktop::renderAreas(cairo_surface_t* target, const std::vector<PixelRect>&
     for (auto& r : rects) pixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
 }
 
+// Cairo's image formats and SDL's 32-bit ones share one native-endian layout: ARGB32 is
+// ARGB8888, RGB24 (the top byte unused) is RGB888. Other window formats go through a renderer.
+bool Desktop::surfaceFormatUsable() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->format &&
+           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+void Desktop::drawOnSurface(std::vector<PixelRect>& rects, int w, int h, bool whole) {
+    // The surface is made anew when the window's size changed: then it holds no picture yet.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || !surface->pixels || surface->w != w || surface->h != h) {
+        needRedraw_ = true;  // the size is settling: try again next frame
+        return;
+    }
+    if (surface != surface_ || !surfaceWhole_) {
+        rects = {PixelRect{0, 0, w, h}};
+        whole = true;
+    }
+    surface_ = surface;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        needRedraw_ = true;
+        return;
+    }
+    const cairo_format_t format =
+        surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    cairo_surface_t* target = nullptr;
+    if (surface->pitch >= cairo_format_stride_for_width(format, w) && surface->pitch % 4 == 0)
+        target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), format, w, h,
+                                                     surface->pitch);
+    if (target) {
+        renderAreas(target, rects, w, h);
+        cairo_surface_finish(target);
+        cairo_surface_destroy(target);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!target) {
+        std::cerr << "display: the window's surface cannot be drawn on (pitch " << surface->pitch << ")\n";
+        drawsOnSurface_ = false;  // through a renderer from the next frame on
+        makeRenderer();
+        needRedraw_ = true;
+        return;
+    }
+    std::vector<SDL_Rect> areas = sdlRects(rects, w, h, whole);
+    // What failed to reach the window is drawn again, whole, on the next frame.
+    surfaceWhole_ = SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) == 0;
+    if (!surfaceWhole_) needRedraw_ = true;
+}
+
 bool Desktop::makeTexture(int w, int h) {
     if (texture_ && texW_ == w && texH_ == h) return false;
     if (texture_) SDL_DestroyTexture(texture_);
@@ -330,39 +393,8 @@ bool Desktop::makeTexture(int w, int h) {
     return true;
 }
 
-// The software renderer's streaming texture is a plain image in memory that keeps its pixels:
-// the changed areas are drawn straight into it, and no picture of our own is kept beside it (a
-// frame-sized buffer less). Other renderers hand out a scratch buffer on each lock, so they draw
-// into our picture and upload from it (present).
-bool Desktop::drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool whole) {
-    if (makeTexture(w, h)) {
-        rects = {PixelRect{0, 0, w, h}};  // a new texture has nothing in it yet
-        whole = true;
-    }
-    if (!texture_) return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0 || !pixels ||
-        pitch < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w) || pitch % 4 != 0) {
-        if (pixels) SDL_UnlockTexture(texture_);
-        keepsPicture_ = false;  // draw into our own picture from now on
-        return false;
-    }
-    if (offscreen_) {  // not needed any more
-        cairo_surface_destroy(offscreen_);
-        offscreen_ = nullptr;
-    }
-    // Cairo's ARGB32 and SDL's ARGB8888 are the same native-endian 32-bit layout.
-    cairo_surface_t* target =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, pitch);
-    renderAreas(target, rects, w, h);
-    cairo_surface_finish(target);
-    cairo_surface_destroy(target);
-    SDL_UnlockTexture(texture_);
-    showTexture(rects, whole);
-    return true;
-}
-
+// Other renderers: our picture keeps the frame; its changed areas go up into the texture, which
+// is shown whole.
 void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool whole) {
     if (makeTexture(w, h)) whole = true;
     if (!texture_) return;
@@ -370,26 +402,29 @@ void Desktop::present(const std::vector<PixelRect>& rects, int w, int h, bool wh
     const unsigned char* data = cairo_image_surface_get_data(offscreen_);
     const int stride = cairo_image_surface_get_stride(offscreen_);
     if (!data) return;
-    std::vector<SDL_Rect> areas;
-    if (whole) areas.push_back(SDL_Rect{0, 0, w, h});
-    else
-        for (auto& r : rects) areas.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    std::vector<SDL_Rect> areas = sdlRects(rects, w, h, whole);
     for (auto& a : areas)
         SDL_UpdateTexture(texture_, &a, data + std::size_t(a.y) * std::size_t(stride) + std::size_t(a.x) * 4, stride);
-    showTexture(rects, whole || !keepsPicture_);  // only a window that keeps its pixels takes areas
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
 }
 
-void Desktop::showTexture(const std::vector<PixelRect>& rects, bool whole) {
-    if (whole) {
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    } else {
-        for (auto& r : rects) {
-            SDL_Rect a{r.x, r.y, r.w, r.h};
-            SDL_RenderCopy(renderer_, texture_, &a, &a);
-        }
+std::uint32_t Desktop::shownPixel(int x, int y) const {
+    std::uint32_t px = 0;
+    if (drawsOnSurface_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888);
+        if (!dot) return 0;
+        if (SDL_BlitSurface(surface, &one, dot, nullptr) == 0) px = *static_cast<const std::uint32_t*>(dot->pixels);
+        SDL_FreeSurface(dot);
+    } else if (renderer_) {
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGB888, &px, 4);
     }
-    SDL_RenderPresent(renderer_);
+    return px & 0xffffff;
 }
 
 }  // namespace rt

@@ -17,6 +17,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace rt {
@@ -65,21 +66,24 @@ public:
     // two thirds of the display.
     void applyFullScreen(bool full);
     bool coversDisplayItself() const { return covering_; }
-    bool presenting() const { return renderer_ != nullptr; }
+    bool presenting() const { return drawsOnSurface_ || renderer_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
-    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The size of the picture drawn for the window, in device pixels.
+    void outputSize(int& w, int& h) const;
+    // A pixel of the picture shown (0xRRGGBB), for checks on a real display.
+    std::uint32_t shownPixel(int x, int y) const;
 
 private:
     void startClock();
     void openAudio();
     void handle(const SDL_Event& e);
     void draw(std::vector<PixelRect> rects, int w, int h);
-    void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);
-    bool drawIntoTexture(std::vector<PixelRect>& rects, int w, int h, bool whole);
+    void present(const std::vector<PixelRect>& rects, int w, int h, bool whole);  // through the renderer
+    bool surfaceFormatUsable();
+    void drawOnSurface(std::vector<PixelRect>& rects, int w, int h, bool whole);
+    void makeRenderer();
     void renderAreas(cairo_surface_t* target, const std::vector<PixelRect>& rects, int w, int h);  // and counts them
-    void showTexture(const std::vector<PixelRect>& rects, bool whole);  // copied to the window, presented
     bool makeTexture(int w, int h);  // true when it was (re)made: it holds no picture yet
-    void outputSize(int& w, int& h) const;
     bool windowManaged() const;
     void checkFullScreen();
     void coverDisplay();
@@ -95,7 +99,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    bool keepsPicture_ = false;   // the software renderer: its window and its texture keep their pixels
+    bool drawsOnSurface_ = false;  // on the window's own surface, which keeps its pixels
+    SDL_Surface* surface_ = nullptr;  // the surface drawn on last
+    bool surfaceWhole_ = false;       // it holds the whole picture as last drawn
     bool waitsForEvents_ = true;  // the video driver can sleep until input comes
     bool audioPending_ = false;   // the sound backend is still to be opened
     cairo_surface_t* offscreen_ = nullptr;  // other renderers: the picture as drawn, changed areas go to the texture

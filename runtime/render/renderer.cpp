@@ -337,10 +337,12 @@ void trimRasterCache() {
 // Worth an image: any shape from a tile's size up. Rasterising antialiased curves and gradients
 // (pixman works a radial gradient out pixel by pixel) costs several times what painting the finished
 // image does; measured in instructions per frame, a tile page drew in two thirds and the lesson list
-// in less than half of what drawing every shape anew took. Not a shape the size of the whole
-// output: painting a full-screen image costs about what drawing a full-screen gradient does.
+// in less than half of what drawing every shape anew took. A page's background the size of a
+// full-HD screen too: a whole redraw costs about the same either way, but most frames redraw a
+// small part of it, and working its gradient out there cost several times painting those pixels.
+// Larger outputs draw it directly (an image of a 4K screen would take 33 MB).
 constexpr double kRasterMinArea = 256;       // device pixels: a badge or a dashed line on a tile page
-constexpr double kRasterMaxArea = 1200000;   // device pixels: well below a full-HD screen
+constexpr double kRasterMaxArea = 2200000;   // device pixels: a full-HD screen
 
 bool gShapeImages = true;
 

@@ -21,13 +21,6 @@ const char* kHalves = R"({"format":"courseware-screen/1","timeline":{"frames":1,
   "left":{"kind":"shape","items":[{"rect":[0,0,960,1080],"fill":"#ff0000"}]},
   "right":{"kind":"shape","items":[{"rect":[960,0,960,1080],"fill":"#0000ff"}]}}})";
 
-Uint32 pixelAt(SDL_Renderer* r, int x, int y) {
-    SDL_Rect one{x, y, 1, 1};
-    Uint32 px = 0;
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-    return px & 0xffffff;
-}
-
 TEST(DesktopDevice, FullScreenWindowShowsTheStageLetterboxedAtDeviceResolution) {
     testing_support::TempContent dir;
     dir.write("start.json", kHalves);
@@ -44,20 +37,20 @@ TEST(DesktopDevice, FullScreenWindowShowsTheStageLetterboxedAtDeviceResolution) 
     ASSERT_EQ(SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(desk.sdlWindow()), &m), 0);
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(desk.sdlWindow(), &ww, &wh);
-    SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+    desk.outputSize(ow, oh);
     EXPECT_EQ(ww, m.w);
     EXPECT_EQ(wh, m.h);
     EXPECT_GE(ow, ww);  // device pixels: at least one per window unit
 
     rt::Letterbox lb = rt::letterbox(1920, 1080, ow, oh);
     rt::Point l = lb.toWindow({480, 540}), r = lb.toWindow({1440, 540});
-    EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(l.x), int(l.y)), 0xff0000u);
-    EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(r.x), int(r.y)), 0x0000ffu);
+    EXPECT_EQ(desk.shownPixel(int(l.x), int(l.y)), 0xff0000u);
+    EXPECT_EQ(desk.shownPixel(int(r.x), int(r.y)), 0x0000ffu);
     if (lb.offY >= 2) {
-        EXPECT_EQ(pixelAt(desk.sdlRenderer(), ow / 2, int(lb.offY / 2)), 0x000000u);
+        EXPECT_EQ(desk.shownPixel(ow / 2, int(lb.offY / 2)), 0x000000u);
     }
     if (lb.offX >= 2) {
-        EXPECT_EQ(pixelAt(desk.sdlRenderer(), int(lb.offX / 2), oh / 2), 0x000000u);
+        EXPECT_EQ(desk.shownPixel(int(lb.offX / 2), oh / 2), 0x000000u);
     }
 }
 
@@ -85,7 +78,7 @@ TEST(DesktopDevice, EverySwitchLeavesTheWindowWhereItIsDrawn) {
         ASSERT_TRUE(rt::realWindowBox(w, real)) << what;
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(w, &ww, &wh);
-        SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+        desk.outputSize(ow, oh);
         EXPECT_EQ(ww, real.w) << what << ": SDL's size is the real one";
         EXPECT_EQ(wh, real.h) << what;
         EXPECT_EQ(ow, real.w) << what << ": drawn for the real size";

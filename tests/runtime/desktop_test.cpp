@@ -385,7 +385,7 @@ TEST_F(DummyDesktop, EverySwitchLeavesTheWindowTheSizeItIsDrawnForWithOrWithoutA
             Box want = f ? full : normal;
             int x = 0, y = 0, ww = 0, wh = 0, ow = 0, oh = 0;
             SDL_GetWindowSize(w, &ww, &wh);
-            SDL_GetRendererOutputSize(desk.sdlRenderer(), &ow, &oh);
+            desk.outputSize(ow, oh);
             EXPECT_EQ(ww, want.w) << what;
             EXPECT_EQ(wh, want.h) << what;
             EXPECT_EQ(ow, ww) << what << ": drawn for the window's size";
