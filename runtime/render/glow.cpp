@@ -9,18 +9,72 @@ namespace rt {
 
 namespace {
 
-// One box pass along a line of n samples spaced `step` apart; outside the line counts as empty.
-void boxLine(unsigned char* p, int n, int step, int r, std::vector<unsigned char>& tmp) {
-    tmp.resize(size_t(n));
-    for (int i = 0; i < n; ++i) tmp[size_t(i)] = p[size_t(i) * size_t(step)];
-    const std::uint32_t win = std::uint32_t(2 * r + 1);
+// A window's sum of samples to its rounded mean, from a table: a division costs tens of cycles, paid
+// for every pixel of every pass. A sum never exceeds 255 per sample of the window.
+class WindowMean {
+public:
+    explicit WindowMean(std::uint32_t win) : table_(size_t(255) * win + 1) {
+        for (std::uint32_t sum = 0; sum < table_.size(); ++sum)
+            table_[sum] = static_cast<unsigned char>((sum + win / 2) / win);
+    }
+    const unsigned char* table() const { return table_.data(); }
+
+private:
+    std::vector<unsigned char> table_;
+};
+
+// One box pass along a row of n samples; outside the row counts as empty. The window enters the
+// row, slides along it, then leaves it.
+void boxRow(unsigned char* p, int n, int r, const WindowMean& means, std::vector<unsigned char>& tmp) {
+    tmp.assign(p, p + n);
+    const unsigned char* in = tmp.data();
+    const unsigned char* mean = means.table();
     std::uint32_t sum = 0;
-    for (int i = 0; i <= std::min(r, n - 1); ++i) sum += tmp[size_t(i)];
-    for (int i = 0; i < n; ++i) {
-        p[size_t(i) * size_t(step)] = static_cast<unsigned char>((sum + win / 2) / win);
-        int add = i + r + 1, drop = i - r;
-        if (add < n) sum += tmp[size_t(add)];
-        if (drop >= 0) sum -= tmp[size_t(drop)];
+    for (int i = 0; i <= std::min(r, n - 1); ++i) sum += in[i];
+    const int enter = std::min(n, r), slide = std::max(enter, n - r - 1);
+    int i = 0;
+    for (; i < enter; ++i) {  // the window's left end lies before the row
+        p[i] = mean[sum];
+        if (i + r + 1 < n) sum += in[i + r + 1];
+    }
+    for (; i < slide; ++i) {  // the whole window lies in the row
+        p[i] = mean[sum];
+        sum += in[i + r + 1];
+        sum -= in[i - r];
+    }
+    for (; i < n; ++i) {  // its right end lies past the row
+        p[i] = mean[sum];
+        if (i - r >= 0) sum -= in[i - r];
+    }
+}
+
+// The same pass down every column at once, a row at a time: each column keeps its own running sum,
+// so the image is read and written along its rows.
+void boxColumns(unsigned char* data, int width, int height, int stride, int r, const WindowMean& means,
+                std::vector<unsigned char>& tmp, std::vector<std::uint32_t>& sums) {
+    const size_t w = size_t(width);
+    tmp.resize(w * size_t(height));
+    for (int y = 0; y < height; ++y) std::copy_n(data + size_t(y) * size_t(stride), w, tmp.data() + size_t(y) * w);
+    const unsigned char* in = tmp.data();
+    const unsigned char* mean = means.table();
+    sums.assign(w, 0);
+    std::uint32_t* sum = sums.data();
+    for (int y = 0; y <= std::min(r, height - 1); ++y) {
+        const unsigned char* row = in + size_t(y) * w;
+        for (size_t x = 0; x < w; ++x) sum[x] += row[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        unsigned char* out = data + size_t(y) * size_t(stride);
+        for (size_t x = 0; x < w; ++x) out[x] = mean[sum[x]];
+        int add = y + r + 1, drop = y - r;
+        const unsigned char* added = add < height ? in + size_t(add) * w : nullptr;
+        const unsigned char* dropped = drop >= 0 ? in + size_t(drop) * w : nullptr;
+        if (added && dropped)
+            for (size_t x = 0; x < w; ++x) sum[x] = sum[x] + added[x] - dropped[x];
+        else if (added)
+            for (size_t x = 0; x < w; ++x) sum[x] += added[x];
+        else if (dropped)
+            for (size_t x = 0; x < w; ++x) sum[x] -= dropped[x];
     }
 }
 
@@ -30,11 +84,13 @@ void boxBlurAlpha(unsigned char* data, int width, int height, int stride, int ra
     if (!data || width <= 0 || height <= 0) return;
     passes = std::clamp(passes, 1, 3);
     std::vector<unsigned char> tmp;
+    std::vector<std::uint32_t> sums;
+    const WindowMean acrossMean(std::uint32_t(2 * std::max(radiusX, 0) + 1));
+    const WindowMean downMean(std::uint32_t(2 * std::max(radiusY, 0) + 1));
     for (int pass = 0; pass < passes; ++pass) {
         if (radiusX > 0)
-            for (int y = 0; y < height; ++y) boxLine(data + size_t(y) * size_t(stride), width, 1, radiusX, tmp);
-        if (radiusY > 0)
-            for (int x = 0; x < width; ++x) boxLine(data + x, height, stride, radiusY, tmp);
+            for (int y = 0; y < height; ++y) boxRow(data + size_t(y) * size_t(stride), width, radiusX, acrossMean, tmp);
+        if (radiusY > 0) boxColumns(data, width, height, stride, radiusY, downMean, tmp, sums);
     }
 }
 

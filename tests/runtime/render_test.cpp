@@ -224,6 +224,53 @@ TEST(RenderGlow, BoxBlurSpreadsAndKeepsMass) {
     EXPECT_EQ(img[3 * 16 + 11], 0);
 }
 
+// Each pass averages 2r+1 samples along a line, rounded, with nothing beyond the image's edges,
+// across first, then down, whatever the image's shape and the radii.
+TEST(RenderGlow, BoxBlurIsTheAverageOfEachWindow) {
+    const auto reference = [](std::vector<int> a, int w, int h, int rx, int ry, int passes) {
+        auto line = [&](int r, bool across) {
+            std::vector<int> b = a;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    int sum = 0;
+                    for (int k = -r; k <= r; ++k) {
+                        int xx = across ? x + k : x, yy = across ? y : y + k;
+                        if (xx >= 0 && xx < w && yy >= 0 && yy < h) sum += a[size_t(yy * w + xx)];
+                    }
+                    b[size_t(y * w + x)] = (sum + r) / (2 * r + 1);
+                }
+            a = b;
+        };
+        for (int p = 0; p < passes; ++p) {
+            if (rx > 0) line(rx, true);
+            if (ry > 0) line(ry, false);
+        }
+        return a;
+    };
+    struct Case { int w, h, rx, ry, passes; };
+    for (Case c : {Case{13, 9, 2, 3, 1}, Case{7, 20, 0, 4, 2}, Case{20, 5, 6, 9, 3}, Case{1, 1, 3, 3, 2}, Case{9, 2, 12, 1, 2}}) {
+        const int stride = c.w + 3;  // rows padded as cairo pads them
+        std::vector<unsigned char> img(size_t(stride * c.h), 77);
+        std::vector<int> want(size_t(c.w * c.h));
+        unsigned seed = 12345;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                int v = (seed >> 16) % 3 == 0 ? 255 : int((seed >> 8) % 256);
+                img[size_t(y * stride + x)] = static_cast<unsigned char>(v);
+                want[size_t(y * c.w + x)] = v;
+            }
+        want = reference(want, c.w, c.h, c.rx, c.ry, c.passes);
+        boxBlurAlpha(img.data(), c.w, c.h, stride, c.rx, c.ry, c.passes);
+        std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " r " + std::to_string(c.rx) + "," +
+                           std::to_string(c.ry) + " passes " + std::to_string(c.passes);
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) ASSERT_EQ(img[size_t(y * stride + x)], want[size_t(y * c.w + x)]) << what << " at " << x << "," << y;
+            for (int x = c.w; x < stride; ++x) ASSERT_EQ(img[size_t(y * stride + x)], 77) << what << ": the padding is left alone";
+        }
+    }
+}
+
 TEST(RenderText, ChineseGlyphDrawsInkInItsBox) {
     TextDef d;
     d.box = Rect::of(0, 0, 300, 100);
