@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/behaviours.h"
@@ -85,20 +86,20 @@ public:
         wait(settleMs);
         return true;
     }
-    // The pointer moved to a stage point as a mouse moves it: to the nearest whole pixel of the
-    // window, through the window's events.
-    void mouseMove(double x, double y) {
+    // The window's event for the pointer moved to a stage point as a mouse moves it: to the
+    // nearest whole pixel of the window.
+    SDL_Event mouseMotion(double x, double y) {
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(desk_->sdlWindow(), &ww, &wh);
         desk_->outputSize(ow, oh);
-        if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return stage_.pointerMove(x, y);
-        rt::Point px = rt::letterbox(stage_.width(), stage_.height(), ow, oh).toWindow({x, y});
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(desk_->sdlWindow());
+        if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return e;
+        rt::Point px = rt::letterbox(stage_.width(), stage_.height(), ow, oh).toWindow({x, y});
         e.motion.x = int(std::lround(px.x * ww / ow));
         e.motion.y = int(std::lround(px.y * wh / oh));
-        SDL_PushEvent(&e);
+        return e;
     }
     bool drag(const std::string& from, const std::string& to) {
         auto a = node(from), b = node(to);
@@ -162,9 +163,10 @@ void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
 
 // A tile held by the pointer sweeping across lesson 16's first exercise page and back, 25 stage
 // px a frame, the pointer moving in whole window pixels as a mouse's does (the page makes a copy
-// of the tile pressed, which follows the pointer). `tile_travel_px`: how far the node under the
-// pointer went (stage px), so a press that held nothing cannot pass for a cheap drag.
-void BM_DragTile(benchmark::State& state) {
+// of the tile pressed, which follows the pointer), reported `movesPerFrame` times a frame, spread
+// over it (a mouse reports 60 to 1,000 times a second). `tile_travel_px`: how far the node under the pointer went
+// (stage px), so a press that held nothing cannot pass for a cheap drag.
+void dragTile(benchmark::State& state, int movesPerFrame) {
     for (auto _ : state) {
         Session s;
         if (!s.start(state) || !toTilePage(s)) return state.SkipWithError("no tile page");
@@ -177,15 +179,31 @@ void BM_DragTile(benchmark::State& state) {
         auto held = s.stage().hitTarget(s.stage().pointer());
         if (!held) return state.SkipWithError("nothing under the pointer after the press on tile a2");
         rt::Point from = held->bounds().centre(), farthest = from;
+        const double steps = 60.0 * movesPerFrame - 1;
+        std::thread mouse;  // the moves of one frame, spread over it as a mouse's come
         measure(state, s, 120, [&](int i) {
-            double t = (i % 60) / 59.0;
-            s.mouseMove(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t);
+            if (mouse.joinable()) mouse.join();
             if (i == 60) farthest = held->bounds().centre();
+            std::vector<SDL_Event> moves;
+            for (int k = 0; k < movesPerFrame; ++k) {
+                double t = ((i % 60) * movesPerFrame + k) / steps;
+                moves.push_back(s.mouseMotion(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t));
+            }
+            mouse = std::thread([moves, movesPerFrame] {
+                for (auto e : moves) {
+                    SDL_PushEvent(&e);
+                    if (movesPerFrame > 1) SDL_Delay(Uint32(1000 / 24 / movesPerFrame));
+                }
+            });
+            if (movesPerFrame == 1) mouse.join();  // before the frame, as it always was
         });
+        if (mouse.joinable()) mouse.join();
         state.counters["tile_travel_px"] = std::hypot(farthest.x - from.x, farthest.y - from.y);
         s.stage().pointerRelease(p.x, p.y);
     }
 }
+void BM_DragTile(benchmark::State& state) { dragTile(state, 1); }
+void BM_DragTileQuickMouse(benchmark::State& state) { dragTile(state, 5); }
 
 // A glow on a tile, set and cleared on alternate frames.
 void BM_GlowOnAndOff(benchmark::State& state) {
@@ -315,6 +333,7 @@ DESKTOP_CASE(BM_RestLessonList);
 DESKTOP_CASE(BM_RestLessonMenu);
 DESKTOP_CASE(BM_RestTilePage);
 DESKTOP_CASE(BM_DragTile);
+DESKTOP_CASE(BM_DragTileQuickMouse);
 DESKTOP_CASE(BM_GlowOnAndOff);
 DESKTOP_CASE(BM_FeedbackMovie);
 DESKTOP_CASE(BM_WholeFrames);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <iterator>
 #include <iostream>
 
 #include "runtime/desktop/audio_sdl.h"
@@ -73,8 +74,6 @@ Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     }
     if (options.fullScreen) applyFullScreen(true);
     SDL_ShowWindow(window_);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    waitsForEvents_ = !driver || (std::string(driver) != "dummy" && std::string(driver) != "offscreen");
     // The window's own surface keeps its pixels from one frame to the next, so a frame draws just
     // its changed areas straight into it and hands only those to the window system. A renderer
     // asked for in the environment (SDL_RENDER_DRIVER) gets whole frames through a texture instead.
@@ -157,18 +156,16 @@ bool Desktop::step(int maxWaitMs) {
     double wait = scheduler_.nextDueMs() - clockMs();
     if (wait < 0) wait = 0;
     if (maxWaitMs >= 0 && wait > maxWaitMs) wait = maxWaitMs;
-    SDL_Event e;
-    if (waitsForEvents_) {
-        if (SDL_WaitEventTimeout(&e, int(std::ceil(wait)))) {
-            handle(e);
-            while (!stage_.window().quitRequested() && SDL_PollEvent(&e)) handle(e);
-        }
-    } else {
-        // Without a display server to wait on, SDL's wait polls every millisecond: sleep until the
-        // frame is due instead, then take what came.
-        if (wait > 0) SDL_Delay(Uint32(std::ceil(wait)));
-        while (!stage_.window().quitRequested() && SDL_PollEvent(&e)) handle(e);
-    }
+    // Input is taken at the frame clock, like the drawing: the loop sleeps until the frame is due
+    // and then takes everything that came, in order. A mouse reports its moves many times a frame;
+    // waking for each would cost the window system's round of checks every time.
+    if (wait > 0) SDL_Delay(Uint32(std::ceil(wait)));
+    SDL_PumpEvents();
+    SDL_Event batch[64];
+    int got = 0;
+    while (!stage_.window().quitRequested() &&
+           (got = SDL_PeepEvents(batch, int(std::size(batch)), SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+        for (int i = 0; i < got && !stage_.window().quitRequested(); ++i) handle(batch[i]);
     if (stage_.window().quitRequested()) return false;
 
     double now = clockMs();
@@ -179,7 +176,10 @@ bool Desktop::step(int maxWaitMs) {
     }
     if (stage_.window().quitRequested()) return false;
     checkFullScreen();
-    drawIfChanged();
+    // Drawn at the frame clock: a mouse reports its moves many times a frame, and what they change
+    // is shown once, with the frame. What the window itself asks for (an expose, a resize) is
+    // drawn at once.
+    if (due > 0 || needRedraw_) drawIfChanged();
     return true;
 }
 

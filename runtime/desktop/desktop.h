@@ -49,9 +49,10 @@ public:
     // quitAfterMs >= 0 also ends it after that much time.
     void run(double quitAfterMs = -1);
 
-    // One pass of the loop: wait for input until the next frame is due (at most maxWaitMs when
-    // >= 0), deliver the input in order, run due ticks, draw if something changed. The clock
-    // starts at the first pass. false once quit was requested.
+    // One pass of the loop: sleep until the next frame is due (at most maxWaitMs when >= 0),
+    // deliver the input that came, in order, run due ticks and, when a frame was due (or the
+    // window needs redrawing), draw if something changed. The clock starts at the first pass.
+    // false once quit was requested.
     bool step(int maxWaitMs = -1);
 
     // Draws now when anything drawn changed since the last drawn frame (or the window needs it):
@@ -102,7 +103,6 @@ private:
     bool drawsOnSurface_ = false;  // on the window's own surface, which keeps its pixels
     SDL_Surface* surface_ = nullptr;  // the surface drawn on last
     bool surfaceWhole_ = false;       // it holds the whole picture as last drawn
-    bool waitsForEvents_ = true;  // the video driver can sleep until input comes
     bool audioPending_ = false;   // the sound backend is still to be opened
     cairo_surface_t* offscreen_ = nullptr;  // other renderers: the picture as drawn, changed areas go to the texture
     DamageTracker damage_;

@@ -308,7 +308,38 @@ TEST_F(DummyDesktop, DrawsOnlyWhenSomethingChanged) {
     for (int i = 0; i < 5; ++i) desk.step(0);
     EXPECT_EQ(desk.framesDrawn(), drawn);
     rt::markChanged();
+    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);
+    EXPECT_EQ(desk.framesDrawn(), drawn + 1);
+}
+
+// The pointer's moves between two frames change the stage at once, but the screen only with the
+// next frame, and once.
+TEST_F(DummyDesktop, PointerMovesAreDrawnWithTheNextFrame) {
+    rt::Stage stage("/nonexistent");
+    rt::Desktop desk(stage);
+    ASSERT_TRUE(desk.ok()) << desk.error();
+    int moves = 0;
+    stage.onStagePointer(rt::EventType::Move, nullptr, {this, "m"}, [&](rt::PointerEvent&) {
+        ++moves;
+        rt::markChanged();
+    });
+    for (int i = 0; i < 5; ++i) desk.step(0);
+    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);  // just after a frame
+    const auto drawn = desk.framesDrawn();
+    const auto tick = stage.tickCount();
+    for (int x = 10; x < 60; x += 10) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = 20;
+        SDL_PushEvent(&e);
+    }
     desk.step(0);
+    EXPECT_EQ(moves, 5);
+    if (stage.tickCount() == tick) {
+        EXPECT_EQ(desk.framesDrawn(), drawn) << "drawn before the frame was due";
+    }
+    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);
     EXPECT_EQ(desk.framesDrawn(), drawn + 1);
 }
 
