@@ -71,7 +71,10 @@ void rightAnswer(Generator& g, int n) {
 
     Shape glow;
     glow.circle(0, 0, 420).fill(Paint::radial(0, 0, 0, 420, {{0, "#fff3b0cc"}, {1, "#fff3b000"}}));
-    m.add(s.shape("burst", glow)).noMouse().key(Key(1).at(kCx, kCy).scale(0.3).alpha(0).tween()).key(Key(10).scale(1.2).alpha(1).tween()).key(Key(F).scale(1.4).alpha(0.6));
+    // It fades in behind the panel at its full size and then holds still: a soft glow this large
+    // costs several milliseconds to work out at each new size, and one picture of it serves every
+    // frame (what moves over it is then redrawn without it changing too).
+    m.add(s.shape("burst", glow)).noMouse().key(Key(1).at(kCx, kCy).scale(1.3).alpha(0).tween()).key(Key(10).alpha(0.85));
 
     Shape panel = kit::panel(kPanelW, kPanelH, c::cream, 60, ch.colour);
     Layer& p = m.add(s.shape("panel", panel)).noMouse();
@@ -114,7 +117,7 @@ void rightAnswer(Generator& g, int n) {
         l.key(Key(1).at(x, kCy + 220).alpha(0).tween());
         l.key(Key(8).tween());
         l.key(Key(18).y(kCy - 60).alpha(1).tween());
-        l.key(Key(F).y(kCy - 140).rotation(side * 10));
+        l.key(Key(F).y(kCy - 140));
     }
     // The cheer on top, always readable.
     Layer& t = m.add(kit::text(s, "cheer", ch.text, 110, kit::darker(ch.colour, 0.3), true, 800)).noMouse();

@@ -20,7 +20,7 @@ public:
     // The next collect() returns the whole output (an expose, a lost picture).
     void invalidate() { whole_ = true; }
 
-    static constexpr int kMaxRects = 6;
+    static constexpr int kMaxRects = 16;
 
 private:
     bool whole_ = true;
