@@ -189,13 +189,16 @@ void dragTile(benchmark::State& state, int movesPerFrame) {
                 double t = ((i % 60) * movesPerFrame + k) / steps;
                 moves.push_back(s.mouseMotion(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t));
             }
+            if (movesPerFrame == 1) {  // before the frame, on this thread
+                SDL_PushEvent(&moves.front());
+                return;
+            }
             mouse = std::thread([moves, movesPerFrame] {
                 for (auto e : moves) {
                     SDL_PushEvent(&e);
-                    if (movesPerFrame > 1) SDL_Delay(Uint32(1000 / 24 / movesPerFrame));
+                    SDL_Delay(Uint32(1000 / 24 / movesPerFrame));
                 }
             });
-            if (movesPerFrame == 1) mouse.join();  // before the frame, as it always was
         });
         if (mouse.joinable()) mouse.join();
         state.counters["tile_travel_px"] = std::hypot(farthest.x - from.x, farthest.y - from.y);
