@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -161,6 +164,58 @@ void BM_RestLessonList(benchmark::State& st) { restOn(st, toList); }
 void BM_RestLessonMenu(benchmark::State& st) { restOn(st, toMenu); }
 void BM_RestTilePage(benchmark::State& st) { restOn(st, toTilePage); }
 
+// Hands the window mouse moves as a mouse does: a frame's moves, each `gapMs` after the one before,
+// from a thread of its own. With no gap, the moves are sent at once, on the calling thread.
+class MouseFeeder {
+public:
+    explicit MouseFeeder(Uint32 gapMs) : gap_(gapMs) {
+        if (gap_ > 0) thread_ = std::thread([this] { run(); });
+    }
+    ~MouseFeeder() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    void send(std::vector<SDL_Event> moves) {
+        if (gap_ == 0) {
+            for (auto& e : moves) SDL_PushEvent(&e);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            queue_.push_back(std::move(moves));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return done_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            std::vector<SDL_Event> moves = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            for (auto& e : moves) {
+                SDL_PushEvent(&e);
+                SDL_Delay(gap_);
+            }
+            lock.lock();
+        }
+    }
+    Uint32 gap_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::vector<SDL_Event>> queue_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
 // A tile held by the pointer sweeping across lesson 16's first exercise page and back, 25 stage
 // px a frame, the pointer moving in whole window pixels as a mouse's does (the page makes a copy
 // of the tile pressed, which follows the pointer), reported `movesPerFrame` times a frame, spread
@@ -180,27 +235,16 @@ void dragTile(benchmark::State& state, int movesPerFrame) {
         if (!held) return state.SkipWithError("nothing under the pointer after the press on tile a2");
         rt::Point from = held->bounds().centre(), farthest = from;
         const double steps = 60.0 * movesPerFrame - 1;
-        std::thread mouse;  // the moves of one frame, spread over it as a mouse's come
+        MouseFeeder mouse(movesPerFrame > 1 ? 1000 / 24 / movesPerFrame : 0);
         measure(state, s, 120, [&](int i) {
-            if (mouse.joinable()) mouse.join();
             if (i == 60) farthest = held->bounds().centre();
             std::vector<SDL_Event> moves;
             for (int k = 0; k < movesPerFrame; ++k) {
                 double t = ((i % 60) * movesPerFrame + k) / steps;
                 moves.push_back(s.mouseMotion(200 + 1500 * (i < 60 ? t : 1 - t), 300 + 300 * t));
             }
-            if (movesPerFrame == 1) {  // before the frame, on this thread
-                SDL_PushEvent(&moves.front());
-                return;
-            }
-            mouse = std::thread([moves, movesPerFrame] {
-                for (auto e : moves) {
-                    SDL_PushEvent(&e);
-                    SDL_Delay(Uint32(1000 / 24 / movesPerFrame));
-                }
-            });
+            mouse.send(std::move(moves));
         });
-        if (mouse.joinable()) mouse.join();
         state.counters["tile_travel_px"] = std::hypot(farthest.x - from.x, farthest.y - from.y);
         s.stage().pointerRelease(p.x, p.y);
     }
