@@ -50,10 +50,12 @@ std::vector<SDL_Rect> sdlRects(const std::vector<PixelRect>& rects, int w, int h
 Desktop::Desktop(Stage& stage, DesktopOptions options) : stage_(stage) {
     prepareText();  // the fonts are found while the window opens
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // Every pixel is drawn by cairo on the CPU; the renderer only shows one texture of output size.
-    // The software renderer does that with a plain copy and starts in a fraction of the time a GL
-    // context takes (hundreds of ms with software GL). SDL_RENDER_DRIVER and
-    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    // Every pixel is drawn by cairo on the CPU, straight onto the window's own surface (without
+    // framebuffer acceleration: on X11 an image shared with the server), which is there at once; a
+    // GL context takes hundreds of ms with software GL. A renderer, showing one texture of output
+    // size, is made only when SDL_RENDER_DRIVER in the environment asks for one other than
+    // "software", or when the surface cannot be drawn on. SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment still chooses otherwise too.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

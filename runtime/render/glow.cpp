@@ -10,53 +10,57 @@ namespace rt {
 namespace {
 
 // A window's sum of samples to its rounded mean, from a table: a division costs tens of cycles, paid
-// for every pixel of every pass. A sum never exceeds 255 per sample of the window.
+// for every pixel of every pass. A window holds at most `samples` samples of 255 at most. A window
+// too wide for a small table (a blur far wider than any glow needs) divides instead.
 class WindowMean {
 public:
-    explicit WindowMean(std::uint32_t win) : table_(size_t(255) * win + 1) {
-        for (std::uint32_t sum = 0; sum < table_.size(); ++sum)
-            table_[sum] = static_cast<unsigned char>((sum + win / 2) / win);
+    WindowMean(std::uint32_t win, std::uint32_t samples) : win_(win) {
+        const std::size_t entries = std::size_t(255) * std::min(win, samples) + 1;
+        if (entries > kMaxEntries) return;
+        table_.resize(entries);
+        for (std::uint32_t sum = 0; sum < entries; ++sum) table_[sum] = divide(sum);
     }
-    const unsigned char* table() const { return table_.data(); }
+    unsigned char operator()(std::uint32_t sum) const { return table_.empty() ? divide(sum) : table_[sum]; }
 
 private:
+    static constexpr std::size_t kMaxEntries = std::size_t(1) << 20;
+    unsigned char divide(std::uint32_t sum) const { return static_cast<unsigned char>((sum + win_ / 2) / win_); }
+    std::uint32_t win_;
     std::vector<unsigned char> table_;
 };
 
 // One box pass along a row of n samples; outside the row counts as empty. The window enters the
 // row, slides along it, then leaves it.
-void boxRow(unsigned char* p, int n, int r, const WindowMean& means, std::vector<unsigned char>& tmp) {
+void boxRow(unsigned char* p, int n, int r, const WindowMean& mean, std::vector<unsigned char>& tmp) {
     tmp.assign(p, p + n);
     const unsigned char* in = tmp.data();
-    const unsigned char* mean = means.table();
     std::uint32_t sum = 0;
     for (int i = 0; i <= std::min(r, n - 1); ++i) sum += in[i];
     const int enter = std::min(n, r), slide = std::max(enter, n - r - 1);
     int i = 0;
     for (; i < enter; ++i) {  // the window's left end lies before the row
-        p[i] = mean[sum];
+        p[i] = mean(sum);
         if (i + r + 1 < n) sum += in[i + r + 1];
     }
     for (; i < slide; ++i) {  // the whole window lies in the row
-        p[i] = mean[sum];
+        p[i] = mean(sum);
         sum += in[i + r + 1];
         sum -= in[i - r];
     }
     for (; i < n; ++i) {  // its right end lies past the row
-        p[i] = mean[sum];
+        p[i] = mean(sum);
         if (i - r >= 0) sum -= in[i - r];
     }
 }
 
 // The same pass down every column at once, a row at a time: each column keeps its own running sum,
 // so the image is read and written along its rows.
-void boxColumns(unsigned char* data, int width, int height, int stride, int r, const WindowMean& means,
+void boxColumns(unsigned char* data, int width, int height, int stride, int r, const WindowMean& mean,
                 std::vector<unsigned char>& tmp, std::vector<std::uint32_t>& sums) {
     const size_t w = size_t(width);
     tmp.resize(w * size_t(height));
     for (int y = 0; y < height; ++y) std::copy_n(data + size_t(y) * size_t(stride), w, tmp.data() + size_t(y) * w);
     const unsigned char* in = tmp.data();
-    const unsigned char* mean = means.table();
     sums.assign(w, 0);
     std::uint32_t* sum = sums.data();
     for (int y = 0; y <= std::min(r, height - 1); ++y) {
@@ -65,7 +69,7 @@ void boxColumns(unsigned char* data, int width, int height, int stride, int r, c
     }
     for (int y = 0; y < height; ++y) {
         unsigned char* out = data + size_t(y) * size_t(stride);
-        for (size_t x = 0; x < w; ++x) out[x] = mean[sum[x]];
+        for (size_t x = 0; x < w; ++x) out[x] = mean(sum[x]);
         int add = y + r + 1, drop = y - r;
         const unsigned char* added = add < height ? in + size_t(add) * w : nullptr;
         const unsigned char* dropped = drop >= 0 ? in + size_t(drop) * w : nullptr;
@@ -85,8 +89,8 @@ void boxBlurAlpha(unsigned char* data, int width, int height, int stride, int ra
     passes = std::clamp(passes, 1, 3);
     std::vector<unsigned char> tmp;
     std::vector<std::uint32_t> sums;
-    const WindowMean acrossMean(std::uint32_t(2 * std::max(radiusX, 0) + 1));
-    const WindowMean downMean(std::uint32_t(2 * std::max(radiusY, 0) + 1));
+    const WindowMean acrossMean(std::uint32_t(2 * std::max(radiusX, 0) + 1), std::uint32_t(width));
+    const WindowMean downMean(std::uint32_t(2 * std::max(radiusY, 0) + 1), std::uint32_t(height));
     for (int pass = 0; pass < passes; ++pass) {
         if (radiusX > 0)
             for (int y = 0; y < height; ++y) boxRow(data + size_t(y) * size_t(stride), width, radiusX, acrossMean, tmp);
@@ -94,10 +98,19 @@ void boxBlurAlpha(unsigned char* data, int width, int height, int stride, int ra
     }
 }
 
+namespace {
+
+// A blur's radius in device pixels. A content file may ask for any blur; past a million pixels
+// every glow has faded to nothing, and the sums stay well inside their integers.
+int blurRadius(double blur, double scale) {
+    return int(std::lround(std::clamp(std::max(0.0, blur) / 2 * scale, 0.0, double(1 << 20))));
+}
+
+}  // namespace
+
 void glowReach(const Glow& g, double sx, double sy, int& mx, int& my) {
     const int passes = std::clamp(g.quality, 1, 3);
-    int rx = int(std::lround(std::max(0.0, g.blurX) / 2 * sx));
-    int ry = int(std::lround(std::max(0.0, g.blurY) / 2 * sy));
+    int rx = blurRadius(g.blurX, sx), ry = blurRadius(g.blurY, sy);
     mx = rx * passes + 2;
     my = ry * passes + 2;
 }
@@ -115,8 +128,7 @@ void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std
     // The glow's size follows the drawing scale: a glow on a shrunken stage shrinks with it.
     const int passes = std::clamp(g.quality, 1, 3);
     double sx = std::hypot(ctm.xx, ctm.yx), sy = std::hypot(ctm.xy, ctm.yy);
-    int rx = int(std::lround(std::max(0.0, g.blurX) / 2 * sx));
-    int ry = int(std::lround(std::max(0.0, g.blurY) / 2 * sy));
+    int rx = blurRadius(g.blurX, sx), ry = blurRadius(g.blurY, sy);
     int mx = 0, my = 0;
     glowReach(g, sx, sy, mx, my);
 

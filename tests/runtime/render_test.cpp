@@ -232,12 +232,11 @@ TEST(RenderGlow, BoxBlurIsTheAverageOfEachWindow) {
             std::vector<int> b = a;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
-                    int sum = 0;
-                    for (int k = -r; k <= r; ++k) {
-                        int xx = across ? x + k : x, yy = across ? y : y + k;
-                        if (xx >= 0 && xx < w && yy >= 0 && yy < h) sum += a[size_t(yy * w + xx)];
-                    }
-                    b[size_t(y * w + x)] = (sum + r) / (2 * r + 1);
+                    long long sum = 0;
+                    const int at = across ? x : y, n = across ? w : h;
+                    for (int k = std::max(-r, -at); k <= std::min(r, n - 1 - at); ++k)
+                        sum += a[size_t(across ? y * w + x + k : (y + k) * w + x)];
+                    b[size_t(y * w + x)] = int((sum + r) / (2LL * r + 1));
                 }
             a = b;
         };
@@ -248,7 +247,9 @@ TEST(RenderGlow, BoxBlurIsTheAverageOfEachWindow) {
         return a;
     };
     struct Case { int w, h, rx, ry, passes; };
-    for (Case c : {Case{13, 9, 2, 3, 1}, Case{7, 20, 0, 4, 2}, Case{20, 5, 6, 9, 3}, Case{1, 1, 3, 3, 2}, Case{9, 2, 12, 1, 2}}) {
+    // The last: a blur far wider than the image, as a content file may ask for.
+    for (Case c : {Case{13, 9, 2, 3, 1}, Case{7, 20, 0, 4, 2}, Case{20, 5, 6, 9, 3}, Case{1, 1, 3, 3, 2}, Case{9, 2, 12, 1, 2},
+                   Case{6, 2, 1000000000, 1, 1}}) {
         const int stride = c.w + 3;  // rows padded as cairo pads them
         std::vector<unsigned char> img(size_t(stride * c.h), 77);
         std::vector<int> want(size_t(c.w * c.h));
