@@ -351,7 +351,7 @@ void Desktop::drawOnSurface(std::vector<PixelRect>& rects, int w, int h, bool wh
         needRedraw_ = true;  // the size is settling: try again next frame
         return;
     }
-    if (surface != surface_ || !surfaceWhole_) {
+    if (surface != surface_) {
         rects = {PixelRect{0, 0, w, h}};
         whole = true;
     }
@@ -381,8 +381,7 @@ void Desktop::drawOnSurface(std::vector<PixelRect>& rects, int w, int h, bool wh
     }
     std::vector<SDL_Rect> areas = sdlRects(rects, w, h, whole);
     // What failed to reach the window is drawn again, whole, on the next frame.
-    surfaceWhole_ = SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) == 0;
-    if (!surfaceWhole_) needRedraw_ = true;
+    if (SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size())) != 0) needRedraw_ = true;
 }
 
 bool Desktop::makeTexture(int w, int h) {

@@ -102,7 +102,6 @@ private:
     int texW_ = 0, texH_ = 0;
     bool drawsOnSurface_ = false;  // on the window's own surface, which keeps its pixels
     SDL_Surface* surface_ = nullptr;  // the surface drawn on last
-    bool surfaceWhole_ = false;       // it holds the whole picture as last drawn
     bool audioPending_ = false;   // the sound backend is still to be opened
     cairo_surface_t* offscreen_ = nullptr;  // other renderers: the picture as drawn, changed areas go to the texture
     DamageTracker damage_;
