@@ -297,6 +297,11 @@ void pushButton(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// Runs the loop until the stage's next frame is ticked (and drawn, if anything drawn changed).
+void untilNextFrame(rt::Stage& stage, rt::Desktop& desk) {
+    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);
+}
+
 TEST_F(DummyDesktop, DrawsOnlyWhenSomethingChanged) {
     rt::Stage stage("/nonexistent");
     rt::Desktop desk(stage);
@@ -308,7 +313,7 @@ TEST_F(DummyDesktop, DrawsOnlyWhenSomethingChanged) {
     for (int i = 0; i < 5; ++i) desk.step(0);
     EXPECT_EQ(desk.framesDrawn(), drawn);
     rt::markChanged();
-    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);
+    untilNextFrame(stage, desk);
     EXPECT_EQ(desk.framesDrawn(), drawn + 1);
 }
 
@@ -324,7 +329,7 @@ TEST_F(DummyDesktop, PointerMovesAreDrawnWithTheNextFrame) {
         rt::markChanged();
     });
     for (int i = 0; i < 5; ++i) desk.step(0);
-    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);  // just after a frame
+    untilNextFrame(stage, desk);  // just after a frame
     const auto drawn = desk.framesDrawn();
     const auto tick = stage.tickCount();
     for (int x = 10; x < 60; x += 10) {
@@ -339,7 +344,7 @@ TEST_F(DummyDesktop, PointerMovesAreDrawnWithTheNextFrame) {
     if (stage.tickCount() == tick) {
         EXPECT_EQ(desk.framesDrawn(), drawn) << "drawn before the frame was due";
     }
-    for (auto t = stage.tickCount(); stage.tickCount() == t;) desk.step(-1);
+    untilNextFrame(stage, desk);
     EXPECT_EQ(desk.framesDrawn(), drawn + 1);
 }
 
