@@ -14,6 +14,8 @@ thread_local std::uint64_t gChanges = 1;
 thread_local bool gFullRedraw = true;
 thread_local std::vector<Rect> gUncovered;
 thread_local int gMaskDepth = 0;  // a mask inside its own masked node must not loop
+thread_local std::uint64_t gRevisions = 0;
+thread_local std::uint64_t gUntracked = 0;
 }  // namespace
 std::uint64_t changeCount() { return gChanges; }
 
@@ -21,8 +23,10 @@ thread_local std::uint64_t gTreeEdits = 0;
 std::uint64_t treeEditCount() { return gTreeEdits; }
 void markChanged() {
     ++gChanges;
+    ++gUntracked;
     gFullRedraw = true;
 }
+std::uint64_t untrackedChangeCount() { return gUntracked; }
 bool takeFullRedrawRequest() { return std::exchange(gFullRedraw, false); }
 std::vector<Rect> takeUncoveredAreas() { return std::exchange(gUncovered, {}); }
 
@@ -31,11 +35,15 @@ std::vector<Rect> takeUncoveredAreas() { return std::exchange(gUncovered, {}); }
 // A change counts when the node is drawn: it and its ancestors visible, up to the stage. Then the
 // node (or, for Below, only its subtree) is marked, its ancestors learn that something below them
 // changed, and the counter moves. Whatever a node's mask is made of counts for the masked node,
-// however the mask itself is shown.
-void Node::changed(Change c, const Rect& grown) {
+// however the mask itself is shown. The drawing revisions move whether the change is seen or not:
+// a subtree changed off the stage or while hidden draws differently once shown again.
+std::uint64_t Node::nextRevision() { return ++gRevisions; }
+
+void Node::report(Change c, const Rect& grown, bool ownDrawing) {
     bool seen = visible_ || c == Change::Visibility;
+    if (ownDrawing) rev_ = nextRevision();
     const Node* top = this;
-    for (const Node* n = this; n;) {
+    for (Node* n = this; n;) {
         if (!n->maskers_.empty() && gMaskDepth < 8) {
             ++gMaskDepth;
             for (auto& w : n->maskers_)
@@ -44,6 +52,7 @@ void Node::changed(Change c, const Rect& grown) {
         }
         auto p = n->parent_.lock();
         if (!p) break;
+        p->rev_ = nextRevision();
         if (!p->visible_) seen = false;
         top = p.get();
         n = p.get();
@@ -218,12 +227,12 @@ void Node::dispatch(PointerEvent& e) {
 }
 
 void Node::placeFromTimeline(const FrameProps& p) {
-    set(x_, p.x);
-    set(y_, p.y);
-    set(sx_, p.scaleX);
-    set(sy_, p.scaleY);
-    set(rot_, p.rotation);
-    set(alpha_, p.alpha);
+    show(x_, p.x);
+    show(y_, p.y);
+    show(sx_, p.scaleX);
+    show(sy_, p.scaleY);
+    show(rot_, p.rotation);
+    show(alpha_, p.alpha);
 }
 
 // ---------------------------------------------------------------- Container

@@ -38,6 +38,8 @@ void markChanged();
 // call, and the device areas that removed nodes covered on the last tracked frame.
 bool takeFullRedrawRequest();
 std::vector<Rect> takeUncoveredAreas();
+// How many times markChanged() was called: whatever was drawn before a call may be out of date.
+std::uint64_t untrackedChangeCount();
 
 struct Glow {
     Color color{1, 0, 0, 1};
@@ -67,16 +69,16 @@ public:
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
     bool takesPointer() const { return mouse_; }
-    void setX(double v) { set(x_, v); scripted_ = true; }
-    void setY(double v) { set(y_, v); scripted_ = true; }
+    void setX(double v) { show(x_, v); scripted_ = true; }
+    void setY(double v) { show(y_, v); scripted_ = true; }
     void setPos(double x, double y) { setX(x); setY(y); }
-    void setScaleX(double v) { set(sx_, v); scripted_ = true; }
-    void setScaleY(double v) { set(sy_, v); scripted_ = true; }
+    void setScaleX(double v) { show(sx_, v); scripted_ = true; }
+    void setScaleY(double v) { show(sy_, v); scripted_ = true; }
     void setScale(double v) { setScaleX(v); setScaleY(v); }
-    void setRotation(double v) { set(rot_, v); scripted_ = true; }
-    void setAlpha(double v) { set(alpha_, v); scripted_ = true; }
+    void setRotation(double v) { show(rot_, v); scripted_ = true; }
+    void setAlpha(double v) { show(alpha_, v); scripted_ = true; }
     void setVisible(bool v) {
-        if (visible_ != v) { visible_ = v; changed(Change::Visibility); }
+        if (visible_ != v) { visible_ = v; report(Change::Visibility, Rect{}, false); }
     }
     void setTakesPointer(bool v) { mouse_ = v; }
 
@@ -86,7 +88,7 @@ public:
     // Does this node serve as the mask of a node that is still alive (then it is not drawn itself)?
     bool isMask() const;
     // Setting a glow replaces the node's filters; clearing it leaves none.
-    void setGlow(std::optional<Glow> g) { glow_ = g; changed(Change::Own); }
+    void setGlow(std::optional<Glow> g) { glow_ = g; report(Change::Own, Rect{}, false); }
     const std::optional<Glow>& glow() const { return glow_; }
 
     std::shared_ptr<Container> parent() const { return parent_.lock(); }
@@ -147,7 +149,11 @@ public:
     enum class Change { Own, Visibility, Below, Grown };
     // Reports a change of this node to the tracking: Own (placement or look), Visibility, Below
     // (the children changed), Grown (own drawing added `grown`, in local coordinates).
-    void changed(Change c, const Rect& grown = Rect{});
+    void changed(Change c, const Rect& grown = Rect{}) { report(c, grown, true); }
+    // Moves whenever what this node's subtree draws may have changed: the node's own drawing or
+    // anything about a node below it. The node's own placement, alpha, visibility and glow (how
+    // its drawing is shown) leave it. No two nodes' revisions are ever the same.
+    std::uint64_t drawingRevision() const { return rev_; }
 
 protected:
     template <class T>
@@ -156,6 +162,13 @@ protected:
     }
 
 private:
+    // A change of how the node is shown, not of what it draws.
+    void show(double& field, double v) {
+        if (field != v) { field = v; report(Change::Own, Rect{}, false); }
+    }
+    void report(Change c, const Rect& grown, bool ownDrawing);
+    static std::uint64_t nextRevision();
+
     Kind kind_;
     std::string name_, symbol_;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
@@ -166,6 +179,7 @@ private:
     std::weak_ptr<Screen> screen_;
     std::vector<std::weak_ptr<Node>> maskers_;  // nodes that were given this node as their mask
     Tracking track_;
+    std::uint64_t rev_ = nextRevision();
     struct Listener {
         EventType type;
         ListenerKey key;

@@ -115,60 +115,50 @@ void glowReach(const Glow& g, double sx, double sy, int& mx, int& my) {
     my = ry * passes + 2;
 }
 
-void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std::function<void(cairo_t*)>& draw) {
-    if (!localExtent.valid) {
-        draw(cr);
-        return;
-    }
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
+bool glowArea(const cairo_matrix_t& ctm, const Glow& g, const Rect& localExtent, const Rect& limit, PixelRect& area) {
+    if (!localExtent.valid || !limit.valid) return false;
     Matrix m{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0};
     Rect dev = m.apply(localExtent);
-
     // The glow's size follows the drawing scale: a glow on a shrunken stage shrinks with it.
-    const int passes = std::clamp(g.quality, 1, 3);
-    double sx = std::hypot(ctm.xx, ctm.yx), sy = std::hypot(ctm.xy, ctm.yy);
-    int rx = blurRadius(g.blurX, sx), ry = blurRadius(g.blurY, sy);
     int mx = 0, my = 0;
-    glowReach(g, sx, sy, mx, my);
+    glowReach(g, std::hypot(ctm.xx, ctm.yx), std::hypot(ctm.xy, ctm.yy), mx, my);
+    // What reaches the limit is blurred together with the blur's own reach beyond it, so any part
+    // of the limit shows exactly the pixels a blur of everything would.
+    int x0 = int(std::floor(std::max(dev.x - mx, limit.x - mx)));
+    int y0 = int(std::floor(std::max(dev.y - my, limit.y - my)));
+    int x1 = int(std::ceil(std::min(dev.right() + mx, limit.right() + mx)));
+    int y1 = int(std::ceil(std::min(dev.bottom() + my, limit.bottom() + my)));
+    area = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return area.w > 0 && area.h > 0 && double(area.w) * area.h <= 64.0 * 1024 * 1024;
+}
 
-    double cx0, cy0, cx1, cy1;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    cairo_restore(cr);
-    // Only what can reach the clip is blurred; the blur's own reach beyond the clip is kept, so a
-    // region redraw shows exactly the pixels a whole redraw does.
-    int x0 = int(std::floor(std::max(dev.x - mx, cx0 - mx)));
-    int y0 = int(std::floor(std::max(dev.y - my, cy0 - my)));
-    int x1 = int(std::ceil(std::min(dev.right() + mx, cx1 + mx)));
-    int y1 = int(std::ceil(std::min(dev.bottom() + my, cy1 + my)));
-    const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0 || double(w) * h > 64.0 * 1024 * 1024) {
-        draw(cr);  // off the target (nothing to see) or absurdly large: no glow
-        return;
-    }
-
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* off = cairo_create(img);
+GlowLayers makeGlowLayers(const cairo_matrix_t& ctm, const Glow& g, const PixelRect& area,
+                          const std::function<void(cairo_t*)>& draw) {
+    GlowLayers l;
+    l.area = area;
+    const int w = area.w, h = area.h;
+    l.content = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* off = cairo_create(l.content);
     cairo_matrix_t om = ctm;
-    om.x0 -= x0;
-    om.y0 -= y0;
+    om.x0 -= area.x;
+    om.y0 -= area.y;
     cairo_set_matrix(off, &om);
     draw(off);
     cairo_destroy(off);
-    cairo_surface_flush(img);
+    cairo_surface_flush(l.content);
 
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    const unsigned char* src = cairo_image_surface_get_data(img);
-    unsigned char* dst = cairo_image_surface_get_data(mask);
-    const int sStride = cairo_image_surface_get_stride(img), dStride = cairo_image_surface_get_stride(mask);
+    l.mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    const unsigned char* src = cairo_image_surface_get_data(l.content);
+    unsigned char* dst = cairo_image_surface_get_data(l.mask);
+    const int sStride = cairo_image_surface_get_stride(l.content), dStride = cairo_image_surface_get_stride(l.mask);
     if (src && dst) {
         for (int y = 0; y < h; ++y) {
             auto srow = reinterpret_cast<const std::uint32_t*>(src + size_t(y) * size_t(sStride));
             unsigned char* drow = dst + size_t(y) * size_t(dStride);
             for (int x = 0; x < w; ++x) drow[x] = static_cast<unsigned char>(srow[x] >> 24);
         }
+        const int passes = std::clamp(g.quality, 1, 3);
+        const int rx = blurRadius(g.blurX, std::hypot(ctm.xx, ctm.yx)), ry = blurRadius(g.blurY, std::hypot(ctm.xy, ctm.yy));
         boxBlurAlpha(dst, w, h, dStride, rx, ry, passes);
         const double strength = std::max(0.0, g.strength);
         if (strength != 1) {
@@ -179,18 +169,51 @@ void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std
                 for (int x = 0; x < w; ++x) row[x] = lut[row[x]];
             }
         }
-        cairo_surface_mark_dirty(mask);
+        cairo_surface_mark_dirty(l.mask);
     }
+    return l;
+}
 
+void paintGlowLayers(cairo_t* cr, const Glow& g, const GlowLayers& l) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, g.color.r, g.color.g, g.color.b, std::clamp(g.color.a * g.alpha, 0.0, 1.0));
-    cairo_mask_surface(cr, mask, x0, y0);
-    cairo_set_source_surface(cr, img, x0, y0);
+    cairo_mask_surface(cr, l.mask, l.area.x, l.area.y);
+    cairo_set_source_surface(cr, l.content, l.area.x, l.area.y);
     cairo_paint(cr);
     cairo_restore(cr);
-    cairo_surface_destroy(mask);
-    cairo_surface_destroy(img);
+}
+
+std::size_t GlowLayers::bytes() const {
+    std::size_t b = 0;
+    for (cairo_surface_t* s : {content, mask})
+        if (s) b += std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+    return b;
+}
+
+void GlowLayers::release() {
+    if (content) cairo_surface_destroy(content);
+    if (mask) cairo_surface_destroy(mask);
+    content = mask = nullptr;
+}
+
+void drawWithGlow(cairo_t* cr, const Glow& g, const Rect& localExtent, const std::function<void(cairo_t*)>& draw) {
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double cx0, cy0, cx1, cy1;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_restore(cr);
+    PixelRect area;
+    // Off the target (nothing to see) or absurdly large: no glow.
+    if (!glowArea(ctm, g, localExtent, Rect::of(cx0, cy0, cx1 - cx0, cy1 - cy0), area)) {
+        draw(cr);
+        return;
+    }
+    GlowLayers l = makeGlowLayers(ctm, g, area, draw);
+    paintGlowLayers(cr, g, l);
+    l.release();
 }
 
 }  // namespace rt

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "runtime/render/backdrop.h"
+#include "runtime/render/frame_cache.h"
 #include "runtime/render/glow.h"
+#include "runtime/render/glow_cache.h"
 #include "runtime/memory.h"
 #include "runtime/render/path.h"
 #include "runtime/stage.h"
@@ -43,49 +45,6 @@ struct CachedLayout {
     double inkX = 0, inkY = 0, inkW = 0, inkH = 0;  // relative to the layout origin
     double logX = 0, logY = 0, logW = 0, logH = 0;
     std::uint64_t lastUsed = 0;
-};
-
-// What the renderer keeps from frame to frame: each entry notes the frame it was last drawn on, and
-// a sweep once a frame forgets the entries nobody drew for `maxAge` frames, once there are at least
-// `minSize` of them.
-template <class Map>
-struct FrameCache {
-    using Entry = typename Map::mapped_type;
-    FrameCache(void (*release)(Entry&), std::size_t minSize, std::uint64_t maxAge)
-        : release(release), minSize(minSize), maxAge(maxAge) {}
-    ~FrameCache() { clear(); }
-    void clear() {
-        for (auto& [k, e] : entries) release(e);
-        entries.clear();
-    }
-    // Forgets what was not used on the last `age` frames, however many entries there are.
-    void forgetOlder(std::uint64_t age) {
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > age) {
-                release(it->second);
-                it = entries.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    void sweep() {
-        ++frame;
-        if (entries.size() < minSize) return;
-        for (auto it = entries.begin(); it != entries.end();) {
-            if (frame - it->second.lastUsed > maxAge) {
-                release(it->second);
-                it = entries.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    Map entries;
-    std::uint64_t frame = 0;
-    void (*release)(Entry&);
-    std::size_t minSize;
-    std::uint64_t maxAge;
 };
 
 // Layouts are dropped only once the cache has grown; a screen's texts come back every frame.
@@ -159,6 +118,8 @@ struct Ctx {
     const Node* backdrop = nullptr;
     std::vector<const Node*> towardsBackdrop;  // its ancestors
     bool pastBackdrop = true;
+    // The output the stage covers, in device pixels, when drawing the stage: glows are kept for it.
+    Rect output;
     bool hidden(const Node& n) {
         if (pastBackdrop) return false;
         if (&n == backdrop) {
@@ -314,24 +275,9 @@ std::size_t imageBytes(cairo_surface_t* s) {
 
 void trimRasterCache() {
     auto& cache = rasterCache();
-    std::size_t bytes = 0;
-    std::vector<std::pair<std::uint64_t, ShapeRaster*>> held;
-    for (auto& [key, r] : cache.entries) {
-        if (!r.image) continue;
-        if (r.def.expired()) {  // its screen is gone (and the address may serve another shape)
-            cache.release(r);
-            continue;
-        }
-        bytes += imageBytes(r.image);
-        held.emplace_back(r.lastUsed, &r);
-    }
-    if (bytes <= kRasterBudget) return;
-    std::sort(held.begin(), held.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [used, r] : held) {
-        if (bytes <= kRasterBudget) break;
-        bytes -= imageBytes(r->image);
-        cache.release(*r);
-    }
+    for (auto& [key, r] : cache.entries)
+        if (r.image && r.def.expired()) cache.release(r);  // its screen is gone (and the address may serve another shape)
+    cache.keepWithin(kRasterBudget, [](const ShapeRaster& r) { return r.image ? imageBytes(r.image) : 0; });
 }
 
 // Worth an image: any shape from a tile's size up. Rasterising antialiased curves and gradients
@@ -519,7 +465,11 @@ void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& outer) {
         Rect ext = drawExtent(n, ctx);
         double gm = glowMargin(*n.glow());
         if (ext.valid) ext = Rect::of(ext.x + gm, ext.y + gm, ext.w - 2 * gm, ext.h - 2 * gm);
-        drawWithGlow(cr, *n.glow(), ext, body);
+        // Before the backdrop is reached, the node's drawing leaves out what lies under it.
+        if (outer.output.valid && outer.pastBackdrop && !n.mask())
+            drawKeptGlow(cr, n, a, *n.glow(), ext, outer.output, body);
+        else
+            drawWithGlow(cr, *n.glow(), ext, body);
     } else {
         body(cr);
     }
@@ -581,6 +531,7 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
     cairo_scale(cr, lb.scale, lb.scale);
     Ctx ctx;
     ctx.clip = regions;
+    ctx.output = Rect::of(x0, y0, x1 - x0, y1 - y0);
     const Matrix toDevice{lb.scale, 0, 0, lb.scale, lb.offX, lb.offY};
     ctx.backdrop = findBackdrop(stage.root(), toDevice, onStage, regions != nullptr);
     if (ctx.backdrop) {
@@ -642,6 +593,7 @@ void sweepCaches() {
     textCache().sweep();
     rasterCache().sweep();
     trimRasterCache();
+    sweepKeptGlows(gTrimAfterSweep);
     if (gTrimAfterSweep) {
         gTrimAfterSweep = false;
         textCache().forgetOlder(1);
@@ -691,11 +643,13 @@ std::size_t shapeImageBytes() {
 void setShapeImages(bool on) {
     gShapeImages = on;
     rasterCache().clear();
+    clearKeptGlows();
 }
 
 void clearTextCache() {
     textCache().clear();
     rasterCache().clear();
+    clearKeptGlows();
 }
 
 }  // namespace rt

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "runtime/render/damage.h"
+#include "runtime/render/glow_cache.h"
 #include "runtime/render/renderer.h"
 #include "runtime/stage.h"
 
@@ -79,8 +81,8 @@ std::string firstDifference(cairo_surface_t* a, cairo_surface_t* b) {
     return "";
 }
 
-// The showcase screen (a tweened tile, text with Chinese and emoji, a masked clip, a glowing clip,
-// a dashed ring) and, made by code, a layer of tiles and a drawing surface.
+// The showcase screen (a tweened tile, text with Chinese and emoji, a masked clip, a glowing clip of
+// two frames, a dashed ring) and, made by code, a layer of tiles and a drawing surface.
 struct Scene {
     Stage stage{FIXTURES_DIR "/showcase"};
     std::shared_ptr<Screen> screen;
@@ -102,7 +104,25 @@ struct Scene {
             }
     }
     NodePtr named(const char* n) const { return root->child(n); }
+    // The main timeline's tile and the layer's.
+    std::vector<std::shared_ptr<Container>> tiles() const {
+        std::vector<std::shared_ptr<Container>> out;
+        if (auto t = std::dynamic_pointer_cast<Container>(named("tile"))) out.push_back(t);
+        for (auto& c : layer->children())
+            if (auto t = std::dynamic_pointer_cast<Container>(c)) out.push_back(t);
+        return out;
+    }
 };
+
+// The whole picture of the stage as it is now, every glow drawn afresh.
+void drawWhole(Stage& stage, cairo_surface_t* out) {
+    setKeptGlows(false);
+    cairo_t* cr = cairo_create(out);
+    renderStage(cr, stage, cairo_image_surface_get_width(out), cairo_image_surface_get_height(out));
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    setKeptGlows(true);
+}
 
 // One random change of the kinds the pages make.
 void randomChange(Scene& s, std::mt19937& rng) {
@@ -113,7 +133,9 @@ void randomChange(Scene& s, std::mt19937& rng) {
     for (auto& c : s.layer->children()) nodes.push_back(c);
     NodePtr n = pickOf(nodes);
     auto masked = std::dynamic_pointer_cast<Container>(s.named("masked"));
-    switch (std::uniform_int_distribution<int>(0, 13)(rng)) {
+    auto glowing = std::dynamic_pointer_cast<Clip>(s.named("glowing"));
+    const auto tiles = s.tiles();
+    switch (std::uniform_int_distribution<int>(0, 17)(rng)) {
         case 0: n->setPos(uni(-100, 2000), uni(-100, 1150)); break;
         case 1: n->setPos(n->x() + uni(-30, 30), n->y() + uni(-30, 30)); break;
         case 2: n->setScale(uni(0.3, 1.8)); break;
@@ -159,13 +181,47 @@ void randomChange(Scene& s, std::mt19937& rng) {
             s.stage.setNow(s.stage.now() + 1000.0 / 24);
             s.stage.tick();
             break;
+        case 14: {  // a part moved within a clip: the glowing clip's star, a tile's number
+            std::vector<NodePtr> parts;
+            if (glowing && glowing->child("star")) parts.push_back(glowing->child("star"));
+            for (auto& t : tiles)
+                if (t->child("txt")) parts.push_back(t->child("txt"));
+            if (!parts.empty()) {
+                NodePtr p = pickOf(parts);
+                p->setPos(p->x() + uni(-20, 20), p->y() + uni(-20, 20));
+            }
+            break;
+        }
+        case 15:
+            if (!tiles.empty())
+                if (auto t = std::dynamic_pointer_cast<TextField>(tiles[rng() % tiles.size()]->child("txt")))
+                    t->setText(std::to_string(rng() % 20));
+            break;
+        case 16:
+            if (glowing) glowing->stopAt(glowing->currentFrame() == 1 ? 2 : 1);
+            break;
+        case 17:
+            if (n->glow()) {
+                Glow g = *n->glow();
+                if (uni(0, 1) < 0.5) g.color = Color{uni(0, 1), uni(0, 1), uni(0, 1), 1};
+                else g.blurX = uni(4, 30);
+                n->setGlow(g);
+            }
+            break;
     }
 }
 
 struct RegionCase {
     int outW, outH;
     unsigned seed;
+    bool glowingTiles = false;  // every tile and the text glow, so most changes happen under a glow
 };
+
+std::string nameOf(const RegionCase& c) {
+    return std::to_string(c.outW) + "x" + std::to_string(c.outH) + "_seed" + std::to_string(c.seed) +
+           (c.glowingTiles ? "_glowing" : "");
+}
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << nameOf(c); }
 
 class RegionRedraw : public ::testing::TestWithParam<RegionCase> {};
 
@@ -173,6 +229,10 @@ TEST_P(RegionRedraw, RandomChangesRedrawnByRegionMatchWholeRedraws) {
     const RegionCase c = GetParam();
     Scene s;
     ASSERT_TRUE(s.screen);
+    if (c.glowingTiles) {
+        for (auto& t : s.tiles()) t->setGlow(Glow{{1, 0.8, 0.1, 1}, 1, 16, 16, 2, 2});
+        s.named("words")->setGlow(Glow{});
+    }
     std::mt19937 rng(c.seed);
     Window win(c.outW, c.outH);
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.outW, c.outH);
@@ -184,10 +244,7 @@ TEST_P(RegionRedraw, RandomChangesRedrawnByRegionMatchWholeRedraws) {
         for (int i = 0; i < changes; ++i) randomChange(s, rng);
         auto rects = win.frame(s.stage);
         if (!rects.empty() && areaOf(rects) < (long long)c.outW * c.outH) ++partial;
-        cairo_t* cr = cairo_create(whole);
-        renderStage(cr, s.stage, c.outW, c.outH);
-        cairo_destroy(cr);
-        cairo_surface_flush(whole);
+        drawWhole(s.stage, whole);
         std::string diff = firstDifference(win.surface(), whole);
         ASSERT_EQ(diff, "") << "step " << step << " (seed " << c.seed << ")";
     }
@@ -197,7 +254,87 @@ TEST_P(RegionRedraw, RandomChangesRedrawnByRegionMatchWholeRedraws) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RegionRedraw,
                          ::testing::Values(RegionCase{960, 540, 1}, RegionCase{701, 430, 2}, RegionCase{480, 360, 3},
-                                           RegionCase{1280, 720, 4}));
+                                           RegionCase{1280, 720, 4}, RegionCase{960, 540, 5, true},
+                                           RegionCase{1280, 720, 6, true}),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// ---------------------------------------------------------------- glows kept from frame to frame
+
+struct GlowChange {
+    const char* what;
+    void (*change)(Scene&);
+};
+
+void PrintTo(const GlowChange& c, std::ostream* os) { *os << c.what; }
+
+class KeptGlow : public ::testing::TestWithParam<GlowChange> {};
+
+std::shared_ptr<Clip> glowingClip(Scene& s) { return std::dynamic_pointer_cast<Clip>(s.named("glowing")); }
+std::shared_ptr<Container> firstTile(Scene& s) { return std::dynamic_pointer_cast<Container>(s.layer->children().front()); }
+
+// A change to a glowing node or to what it draws: the region redrawn after it shows the node as
+// drawing it afresh would, never the glow or drawing kept from before.
+TEST_P(KeptGlow, AChangeIsNeverShownWithTheGlowKeptFromBefore) {
+    Scene s;
+    ASSERT_TRUE(s.screen);
+    s.root->stop();
+    firstTile(s)->setGlow(Glow{{1, 0.8, 0.1, 1}, 1, 16, 16, 2, 2});
+    s.named("words")->setGlow(Glow{});
+    Window win(960, 540);
+    win.frame(s.stage);
+    s.named("ring")->setX(s.named("ring")->x() + 1);  // a frame that redraws a region only
+    win.frame(s.stage);
+    ASSERT_GT(keptGlowBytes(), 0u);
+    GetParam().change(s);
+    auto rects = win.frame(s.stage);
+    ASSERT_FALSE(rects.empty()) << GetParam().what;
+    EXPECT_LT(areaOf(rects), 960 * 540) << GetParam().what;
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 540);
+    drawWhole(s.stage, whole);
+    EXPECT_EQ(firstDifference(win.surface(), whole), "") << GetParam().what;
+    cairo_surface_destroy(whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptGlow,
+    ::testing::Values(
+        GlowChange{"a glowing tile's number changed",
+                   [](Scene& s) { std::dynamic_pointer_cast<TextField>(firstTile(s)->child("txt"))->setText("4"); }},
+        GlowChange{"a glowing text changed", [](Scene& s) { std::dynamic_pointer_cast<TextField>(s.named("words"))->setText("7 + 8"); }},
+        GlowChange{"a glowing tile's number moved", [](Scene& s) { firstTile(s)->child("txt")->setX(25); }},
+        GlowChange{"a glowing clip went to its next frame", [](Scene& s) { glowingClip(s)->stopAt(2); }},
+        GlowChange{"a glowing clip's star was hidden", [](Scene& s) { glowingClip(s)->child("star")->setVisible(false); }},
+        GlowChange{"a glowing clip was given a tile",
+                   [](Scene& s) {
+                       auto t = s.screen->make("tile");
+                       t->setPos(-90, 60);
+                       glowingClip(s)->addChild(t);
+                   }},
+        GlowChange{"a tile in a glowing clip changed its number",
+                   [](Scene& s) {
+                       auto t = std::dynamic_pointer_cast<Container>(s.screen->make("tile"));
+                       glowingClip(s)->addChild(t);
+                       s.stage.tick();
+                       std::dynamic_pointer_cast<TextField>(t->child("txt"))->setText("8");
+                   }},
+        GlowChange{"a glow's colour changed",
+                   [](Scene& s) {
+                       Glow g = *glowingClip(s)->glow();
+                       g.color = Color{0, 0.4, 1, 1};
+                       glowingClip(s)->setGlow(g);
+                   }},
+        GlowChange{"a glow's blur changed",
+                   [](Scene& s) {
+                       Glow g = *glowingClip(s)->glow();
+                       g.blurY = 6;
+                       g.strength = 1;
+                       glowingClip(s)->setGlow(g);
+                   }},
+        GlowChange{"a glowing clip faded", [](Scene& s) { glowingClip(s)->setAlpha(0.4); }},
+        GlowChange{"a glowing tile moved by part of a pixel", [](Scene& s) { firstTile(s)->setX(firstTile(s)->x() + 0.7); }},
+        GlowChange{"a glowing tile's face turned",
+                   [](Scene& s) { firstTile(s)->children().front()->setRotation(20); }}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // ---------------------------------------------------------------- what counts as a change
 
