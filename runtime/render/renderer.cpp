@@ -253,8 +253,10 @@ struct ShapeRaster {
 // Images of screens left or of an old window size go after ten seconds unused.
 // Keyed by the shape, its device scale and where it falls within a pixel: an image is painted at
 // whole pixels only where it was made for, so it shows exactly what drawing the shape there would.
+// A shape that reaches beyond the stage has an image of its part on the stage only, so its size is
+// in the key too.
 using RasterCache =
-    FrameCache<std::map<std::tuple<const ShapeDef*, double, double, double, double>, ShapeRaster>>;
+    FrameCache<std::map<std::tuple<const ShapeDef*, double, double, double, double, int, int>, ShapeRaster>>;
 
 RasterCache& rasterCache() {
     static RasterCache c([](ShapeRaster& r) {
@@ -286,11 +288,19 @@ void trimRasterCache() {
 // in less than half of what drawing every shape anew took. A page's background the size of a
 // full-HD screen too: a whole redraw costs about the same either way, but most frames redraw a
 // small part of it, and working its gradient out there cost several times painting those pixels.
-// Larger outputs draw it directly (an image of a 4K screen would take 33 MB).
+// Larger outputs draw it directly (an image of a 4K screen would take 33 MB). A background that
+// reaches beyond the stage counts only its part on the stage: nothing else of it is ever seen.
 constexpr double kRasterMinArea = 256;       // device pixels: a badge or a dashed line on a tile page
 constexpr double kRasterMaxArea = 2200000;   // device pixels: a full-HD screen
 
 bool gShapeImages = true;
+
+// The output a stage is being drawn onto now, and the stage's whole pixels on it (drawStage).
+struct StageOutput {
+    cairo_surface_t* target = nullptr;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+StageOutput gStageOutput;
 
 // A shape gets its image once it is seen again at the same scale and place within this many
 // frames: one that holds still, and one in a short loop (the cover's breathing button cycles in
@@ -307,14 +317,24 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     Rect b = s.localBounds();
     if (!b.valid) return false;
     double dw = b.w * m.xx, dh = b.h * m.yy;
-    if (dw * dh > kRasterMaxArea) return false;
     if (dw * dh < kRasterMinArea) return false;
-    auto& cache = rasterCache();
+    if (dw > double(1 << 24) || dh > double(1 << 24)) return false;
     double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
+    int iw = int(std::ceil(dw)) + 3, ih = int(std::ceil(dh)) + 3;
+    // Drawn straight onto the output (not into a group): only its part on the stage can be seen.
+    const StageOutput& out = gStageOutput;
+    if (out.target && cairo_get_group_target(cr) == out.target) {
+        const double l = std::max(px, double(out.x0)), t = std::max(py, double(out.y0));
+        const double r = std::min(px + iw, double(out.x1)), btm = std::min(py + ih, double(out.y1));
+        if (l >= r || t >= btm) return false;
+        px = l, py = t, iw = int(r - l), ih = int(btm - t);
+    }
+    if (double(iw) * ih > kRasterMaxArea) return false;
+    auto& cache = rasterCache();
     cairo_matrix_t at = m;
     at.x0 = m.x0 - px;
     at.y0 = m.y0 - py;
-    auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy, at.x0, at.y0});
+    auto [it, first] = cache.entries.try_emplace({&s.def(), m.xx, m.yy, at.x0, at.y0, iw, ih});
     ShapeRaster& r = it->second;
     if (!first && r.def.lock().get() != &s.def()) {  // a gone definition's place, taken by another
         cache.release(r);
@@ -325,8 +345,7 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     r.lastUsed = cache.frame;
     if (!r.image && !steady) return false;
     if (!r.image) {
-        r.image = cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, int(std::ceil(dw)) + 3,
-                                                     int(std::ceil(dh)) + 3);
+        r.image = cairo_surface_create_similar_image(cairo_get_target(cr), CAIRO_FORMAT_ARGB32, iw, ih);
         cairo_t* c = cairo_create(r.image);
         cairo_set_matrix(c, &at);
         drawShapeItems(c, s, 1, false);
@@ -529,6 +548,7 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
     cairo_clip(cr);
     cairo_translate(cr, lb.offX, lb.offY);
     cairo_scale(cr, lb.scale, lb.scale);
+    gStageOutput = StageOutput{cairo_get_group_target(cr), x0, y0, x1, y1};
     Ctx ctx;
     ctx.clip = regions;
     ctx.output = Rect::of(x0, y0, x1 - x0, y1 - y0);
@@ -542,6 +562,7 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
         cairo_paint(cr);
     }
     drawNode(cr, stage.root(), 1, ctx, false);
+    gStageOutput = StageOutput{};
     cairo_restore(cr);
 }
 

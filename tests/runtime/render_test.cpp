@@ -2,7 +2,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -452,6 +454,36 @@ TEST(RenderStage, CachedShapesRedrawRightAtEverySizeAndPlace) {
         for (int frame = 0; frame < 3; ++frame) renderStage(cv.cr(), stage, c.outW, c.outH);
         EXPECT_TRUE(cv.isRed(c.inX, c.inY)) << c.outW << " x " << c.x;
         EXPECT_FALSE(cv.isRed(c.outX, c.outY)) << c.outW << " x " << c.x;
+    }
+}
+
+TEST(RenderStage, ABackgroundReachingBeyondTheStageIsPaintedFromItsPartOnTheStage) {
+    // A page background larger than the stage (here larger than a full-HD image may be) is painted
+    // from an image of what the stage shows of it, and looks as it does drawn directly.
+    Stage stage(FIXTURES_DIR);
+    stage.setStageSize(1920, 1080, 24);
+    auto def = rectDef(-430, -180, 2780, 1440, kRed);
+    def->items[0].fill.kind = Paint::Linear;
+    def->items[0].fill.x0 = -430;
+    def->items[0].fill.x1 = 2350;
+    def->items[0].fill.stops = {{0, kRed}, {1, Color{0, 0, 1, 1}}};
+    stage.root().addChild(std::make_shared<ShapeNode>(def));
+    struct Case { int outW, outH; };
+    for (Case c : {Case{1920, 1080}, Case{1920, 1200}, Case{1280, 720}}) {
+        Canvas cached(c.outW, c.outH), direct(c.outW, c.outH);
+        for (int frame = 0; frame < 3; ++frame) renderStage(cached.cr(), stage, c.outW, c.outH);
+        EXPECT_GT(shapeImageBytes(), 0u) << c.outW << "x" << c.outH;
+        EXPECT_LE(shapeImageBytes(), std::size_t(c.outW + 3) * std::size_t(c.outH + 3) * 4) << c.outW << "x" << c.outH;
+        setShapeImages(false);
+        renderStage(direct.cr(), stage, c.outW, c.outH);
+        setShapeImages(true);
+        int worst = 0;
+        for (int y = 0; y < c.outH; y += 7)
+            for (int x = 0; x < c.outW; x += 7) {
+                Rgba a = cached.at(x, y), b = direct.at(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        EXPECT_LE(worst, 1) << c.outW << "x" << c.outH;
     }
 }
 
