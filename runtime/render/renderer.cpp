@@ -453,6 +453,7 @@ void drawDecorated(cairo_t* cr, const Node& n, double a, Ctx& outer) {
     // by a region redraw's culling (the node as a whole already met the region).
     Ctx ctx = outer;
     ctx.clip = nullptr;
+    ctx.output = Rect{};  // the parts may be drawn into an image of their own, not onto the output
     auto body = [&](cairo_t* c) {
         if (!n.mask()) {
             drawContent(c, n, a, ctx, false);

@@ -255,7 +255,7 @@ TEST_P(RegionRedraw, RandomChangesRedrawnByRegionMatchWholeRedraws) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RegionRedraw,
                          ::testing::Values(RegionCase{960, 540, 1}, RegionCase{701, 430, 2}, RegionCase{480, 360, 3},
                                            RegionCase{1280, 720, 4}, RegionCase{960, 540, 5, true},
-                                           RegionCase{1280, 720, 6, true}),
+                                           RegionCase{800, 600, 6, true}),
                          [](const auto& info) { return nameOf(info.param); });
 
 // ---------------------------------------------------------------- glows kept from frame to frame
@@ -280,7 +280,7 @@ TEST_P(KeptGlow, AChangeIsNeverShownWithTheGlowKeptFromBefore) {
     s.root->stop();
     firstTile(s)->setGlow(Glow{{1, 0.8, 0.1, 1}, 1, 16, 16, 2, 2});
     s.named("words")->setGlow(Glow{});
-    Window win(960, 540);
+    Window win(800, 600);  // with bars above and below the stage
     win.frame(s.stage);
     s.named("ring")->setX(s.named("ring")->x() + 1);  // a frame that redraws a region only
     win.frame(s.stage);
@@ -288,8 +288,8 @@ TEST_P(KeptGlow, AChangeIsNeverShownWithTheGlowKeptFromBefore) {
     GetParam().change(s);
     auto rects = win.frame(s.stage);
     ASSERT_FALSE(rects.empty()) << GetParam().what;
-    EXPECT_LT(areaOf(rects), 960 * 540) << GetParam().what;
-    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 540);
+    EXPECT_LT(areaOf(rects), 800 * 600) << GetParam().what;
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
     drawWhole(s.stage, whole);
     EXPECT_EQ(firstDifference(win.surface(), whole), "") << GetParam().what;
     cairo_surface_destroy(whole);
@@ -332,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         GlowChange{"a glowing clip faded", [](Scene& s) { glowingClip(s)->setAlpha(0.4); }},
         GlowChange{"a glowing tile moved by part of a pixel", [](Scene& s) { firstTile(s)->setX(firstTile(s)->x() + 0.7); }},
+        GlowChange{"the layer of a glowing tile began to glow", [](Scene& s) { s.layer->setGlow(Glow{{0, 0.4, 1, 1}, 1, 4, 4, 1, 1}); }},
         GlowChange{"a glowing tile's face turned",
                    [](Scene& s) { firstTile(s)->children().front()->setRotation(20); }}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
