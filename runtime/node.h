@@ -152,7 +152,8 @@ public:
     void changed(Change c, const Rect& grown = Rect{}) { report(c, grown, true); }
     // Moves whenever what this node's subtree draws may have changed: the node's own drawing or
     // anything about a node below it. The node's own placement, alpha, visibility and glow (how
-    // its drawing is shown) leave it. No two nodes' revisions are ever the same.
+    // its drawing is shown) leave it. All nodes draw their revisions from one counter (per
+    // thread), so no two share one.
     std::uint64_t drawingRevision() const { return rev_; }
 
 protected:
