@@ -187,7 +187,7 @@ void paintGlowLayers(cairo_t* cr, const Glow& g, const GlowLayers& l) {
 std::size_t GlowLayers::bytes() const {
     std::size_t b = 0;
     for (cairo_surface_t* s : {content, mask})
-        if (s) b += std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+        if (s) b += imageBytes(s);
     return b;
 }
 

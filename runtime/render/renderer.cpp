@@ -118,7 +118,8 @@ struct Ctx {
     const Node* backdrop = nullptr;
     std::vector<const Node*> towardsBackdrop;  // its ancestors
     bool pastBackdrop = true;
-    // The output the stage covers, in device pixels, when drawing the stage: glows are kept for it.
+    // The output the stage covers, in device pixels, when drawing the stage onto it: glows are kept
+    // for it, and a shape reaching beyond it has an image of its part on it only.
     Rect output;
     bool hidden(const Node& n) {
         if (pastBackdrop) return false;
@@ -231,10 +232,10 @@ void drawShapeItems(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
     if (group) endGroup(cr, groupAlpha);
 }
 
-bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a);
+bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a, const Rect& output);
 
-void drawShape(cairo_t* cr, const ShapeNode& s, double a, bool maskMode) {
-    if (!maskMode && drawShapeRaster(cr, s, a)) return;
+void drawShape(cairo_t* cr, const ShapeNode& s, double a, const Ctx& ctx, bool maskMode) {
+    if (!maskMode && drawShapeRaster(cr, s, a, ctx.output)) return;
     drawShapeItems(cr, s, a, maskMode);
 }
 
@@ -271,9 +272,6 @@ RasterCache& rasterCache() {
 // theirs.
 constexpr std::size_t kRasterBudget = 24u << 20;
 
-std::size_t imageBytes(cairo_surface_t* s) {
-    return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
-}
 
 void trimRasterCache() {
     auto& cache = rasterCache();
@@ -295,13 +293,6 @@ constexpr double kRasterMaxArea = 2200000;   // device pixels: a full-HD screen
 
 bool gShapeImages = true;
 
-// The output a stage is being drawn onto now, and the stage's whole pixels on it (drawStage).
-struct StageOutput {
-    cairo_surface_t* target = nullptr;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-StageOutput gStageOutput;
-
 // A shape gets its image once it is seen again at the same scale and place within this many
 // frames: one that holds still, and one in a short loop (the cover's breathing button cycles in
 // 36 frames). A shape that grows or shrinks once, in an entry animation, is drawn directly, and
@@ -309,7 +300,8 @@ StageOutput gStageOutput;
 constexpr std::uint64_t kRecurWithin = 48;
 
 // true when the shape was painted from (or into) the raster cache.
-bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
+// `output`: the stage's whole pixels on the output, when drawing the stage onto it.
+bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a, const Rect& output) {
     if (!gShapeImages) return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -322,10 +314,9 @@ bool drawShapeRaster(cairo_t* cr, const ShapeNode& s, double a) {
     double px = std::floor(m.x0 + b.x * m.xx) - 1, py = std::floor(m.y0 + b.y * m.yy) - 1;
     int iw = int(std::ceil(dw)) + 3, ih = int(std::ceil(dh)) + 3;
     // Drawn straight onto the output (not into a group): only its part on the stage can be seen.
-    const StageOutput& out = gStageOutput;
-    if (out.target && cairo_get_group_target(cr) == out.target) {
-        const double l = std::max(px, double(out.x0)), t = std::max(py, double(out.y0));
-        const double r = std::min(px + iw, double(out.x1)), btm = std::min(py + ih, double(out.y1));
+    if (output.valid && cairo_get_group_target(cr) == cairo_get_target(cr)) {
+        const double l = std::max(px, output.x), t = std::max(py, output.y);
+        const double r = std::min(px + iw, output.right()), btm = std::min(py + ih, output.bottom());
         if (l >= r || t >= btm) return false;
         px = l, py = t, iw = int(r - l), ih = int(btm - t);
     }
@@ -437,7 +428,7 @@ void drawChildren(cairo_t* cr, const Container& c, double a, Ctx& ctx, bool mask
 // The node's own drawing in its own coordinates, without its mask or glow.
 void drawContent(cairo_t* cr, const Node& n, double a, Ctx& ctx, bool maskMode) {
     switch (n.kind()) {
-        case Node::Kind::Shape: drawShape(cr, static_cast<const ShapeNode&>(n), a, maskMode); break;
+        case Node::Kind::Shape: drawShape(cr, static_cast<const ShapeNode&>(n), a, ctx, maskMode); break;
         case Node::Kind::Text: drawText(cr, static_cast<const TextField&>(n), a, ctx, maskMode); break;
         case Node::Kind::Surface: drawSurface(cr, static_cast<const Surface&>(n), a, maskMode); break;
         case Node::Kind::Container:
@@ -549,7 +540,6 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
     cairo_clip(cr);
     cairo_translate(cr, lb.offX, lb.offY);
     cairo_scale(cr, lb.scale, lb.scale);
-    gStageOutput = StageOutput{cairo_get_group_target(cr), x0, y0, x1, y1};
     Ctx ctx;
     ctx.clip = regions;
     ctx.output = Rect::of(x0, y0, x1 - x0, y1 - y0);
@@ -563,7 +553,6 @@ void drawStage(cairo_t* cr, Stage& stage, int outW, int outH, const std::vector<
         cairo_paint(cr);
     }
     drawNode(cr, stage.root(), 1, ctx, false);
-    gStageOutput = StageOutput{};
     cairo_restore(cr);
 }
 
@@ -625,6 +614,10 @@ void sweepCaches() {
 }
 
 }  // namespace
+
+std::size_t imageBytes(cairo_surface_t* s) {
+    return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+}
 
 Rect ownDrawExtent(const Node& n) {
     switch (n.kind()) {

@@ -46,6 +46,9 @@ Rect ownDrawExtent(const Node& n);
 // drawn from its paths each time.
 void setShapeImages(bool on);
 
+// The memory an image surface's pixels take.
+std::size_t imageBytes(cairo_surface_t* s);
+
 // The memory the shape images hold now.
 std::size_t shapeImageBytes();
 
