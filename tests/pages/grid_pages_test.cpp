@@ -245,6 +245,37 @@ TEST_F(GridPages, RestartPutsCountersTilesAndGridBack) {
     EXPECT_EQ(verdict(), "cuo") << "an emptied grid is wrong";
 }
 
+// A pressed counter keeps its place in the stacking order: every clone lies above every counter,
+// so where a clone lies over a counter a press there takes the clone.
+TEST_F(GridPages, ACounterIsNotRaisedAndStaysBeneathTheClones) {
+    for (const auto& [lesson, name] : {std::pair{14, "tiandi2"}, std::pair{5, "tiandi1"}}) {
+        const GridRow& row = rowOf(lesson, name);
+        SCOPED_TRACE(lessonPath(lesson, name));
+        if (!generated(row)) continue;
+        ASSERT_TRUE(open(row));
+        auto* e = page->engine();
+        auto root = d.currentScreen()->root();
+        put(row, 1, "sa0");
+        ASSERT_FALSE(e->rows[0].records[0].empty());
+        auto clone = e->rows[0].records[0].clone;
+        auto b0 = d.node("b0");
+        const int placed = root->indexOf(b0.get());
+        rt::Point over = clone->bounds().centre();
+        dragTo(d, "b0", over.x, over.y);
+        EXPECT_NEAR(b0->bounds().centre().x, over.x, 0.01) << "the counter lies under the clone";
+        EXPECT_EQ(root->indexOf(b0.get()), placed) << "the pressed counter keeps its place";
+        EXPECT_LT(placed, root->indexOf(e->toyBox.get())) << "beneath the clone layer";
+        // A press where the two lie takes the clone, which a move then carries away.
+        d.pressAt(over.x, over.y);
+        d.move(over.x + 40, over.y + 60);
+        d.tickOnce();
+        EXPECT_NEAR(clone->bounds().centre().y, over.y + 60, 0.01);
+        EXPECT_NEAR(b0->bounds().centre().y, over.y, 0.01) << "the counter stays";
+        d.releaseAt(over.x + 40, over.y + 60);
+        d.tickOnce();
+    }
+}
+
 TEST_F(GridPages, SortingBoxesAreJudgedBeforeTheGrid) {
     const GridRow& row = rowOf(5, "tiandi3");
     if (!generated(row)) GTEST_SKIP();

@@ -26,18 +26,22 @@ inline void clickAll(driver::Driver& d, const std::string& clicks) {
     }
 }
 
-inline bool showsLine(const std::shared_ptr<rt::Surface>& s) {
-    if (!s) return false;
-    for (const auto& st : s->strokes())
-        if (st.points.size() >= 2) return true;
-    return false;
+// How many lines a layer shows.
+inline int linesOn(const std::shared_ptr<rt::Surface>& s) {
+    int n = 0;
+    if (s)
+        for (const auto& st : s->strokes()) n += st.points.size() >= 2 ? 1 : 0;
+    return n;
 }
 
-// The numbers of the layers line1.. that show a line: "1 3".
+inline bool showsLine(const std::shared_ptr<rt::Surface>& s) { return linesOn(s) > 0; }
+
+// The numbers of the layers line1.. that show a line, a layer named once per line it shows: "1 3",
+// or "2 2" for a layer that shows two lines.
 inline std::string linesShown(linematch::LineEngine& e) {
     std::string out;
     for (int k = 1; k < e.config().lineBound; ++k)
-        if (showsLine(e.line(k))) out += (out.empty() ? "" : " ") + std::to_string(k);
+        for (int i = linesOn(e.line(k)); i > 0; --i) out += (out.empty() ? "" : " ") + std::to_string(k);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "pages/presentation/classroom/scene_controls.h"
 #include "pages/presentation/classroom/sliding_pairs.h"
 #include "tests/pages/presentation_support.h"
+#include "tests/pages/scratch_content.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ void dragBy(driver::Driver& d, const std::string& name, double dx, double dy) {
 struct DragPage {
     int lesson;
     std::string page;
+    bool titleRises = false;  // a click on title_btn raises it to the top of the page
 };
+void PrintTo(const DragPage& p, std::ostream* os) { *os << "lesson " << p.lesson << " " << p.page; }
 class DragShapePages : public ::testing::TestWithParam<DragPage> {
 protected:
     void SetUp() override { ASSERT_TRUE(openPage(d, GetParam().lesson, GetParam().page)); }
@@ -59,9 +62,24 @@ TEST_P(DragShapePages, AShapeStaysWhereItIsLetGoAndRestartBringsItHome) {
     EXPECT_DOUBLE_EQ(s->y(), y);
     EXPECT_TRUE(onTop(d, "btn2")) << "restart does not lower a raised shape";
 }
+// Only the scene pages raise their title button; the classroom pages leave it where it lies.
+TEST_P(DragShapePages, TheTitleButtonRisesOnlyOnTheScenePages) {
+    d.press("btn1");
+    d.release("btn1");
+    ASSERT_TRUE(onTop(d, "btn1"));
+    int placed = depthOf(d, "title_btn");
+    d.click("title_btn");
+    EXPECT_EQ(frameOf(d, "title_btn"), 2) << "the click reached the title button";
+    if (GetParam().titleRises) {
+        EXPECT_TRUE(onTop(d, "title_btn"));
+    } else {
+        EXPECT_TRUE(onTop(d, "btn1")) << "the title button stays beneath the shape pressed last";
+        EXPECT_EQ(depthOf(d, "title_btn"), placed);
+    }
+}
 INSTANTIATE_TEST_SUITE_P(Pages, DragShapePages,
-                         ::testing::Values(DragPage{9, "ketang1"}, DragPage{9, "mofa"}, DragPage{11, "ketang1"},
-                                           DragPage{19, "ketang1"}, DragPage{15, "mofa"}),
+                         ::testing::Values(DragPage{9, "ketang1"}, DragPage{9, "mofa", true}, DragPage{11, "ketang1"},
+                                           DragPage{19, "ketang1"}, DragPage{15, "mofa", true}),
                          [](const auto& info) { return "lesson" + std::to_string(info.param.lesson) + "_" + info.param.page; });
 
 class RotatePages : public DragShapePages {};
@@ -87,7 +105,7 @@ TEST_P(RotatePages, TheRotateButtonTurnsTheShapePressedLast) {
     for (int i = 0; i < 23; ++i) d.click("btnRotate");
     EXPECT_DOUBLE_EQ(std::fmod(d.node("btn7")->rotation(), 360), 0) << "24 turns bring it back";
 }
-INSTANTIATE_TEST_SUITE_P(Lesson9, RotatePages, ::testing::Values(DragPage{9, "ketang1"}, DragPage{9, "mofa"}),
+INSTANTIATE_TEST_SUITE_P(Lesson9, RotatePages, ::testing::Values(DragPage{9, "ketang1"}, DragPage{9, "mofa", true}),
                          [](const auto& info) { return info.param.page; });
 
 TEST(DragShapes, TheSwitcherRaisesItsPictureAndRestartDoesNotLowerIt) {
@@ -276,6 +294,35 @@ TEST(SceneControls, AClickPlaysTheClipOnAndAnotherChangesNothing) {
     d.click("bang");
     ticks(d, 1);
     EXPECT_EQ(frameOf(d, "bang"), 7) << "a click while it plays neither restarts nor stops it";
+}
+
+// The page stops its own timeline on its rest frame; its content stops it there too, so here the
+// page runs on a copy of its content whose timeline is longer and has no stop of its own.
+TEST(SceneControls, ThePageItselfStopsItsTimelineOnTheRestFrame) {
+    struct Case {
+        int lesson;
+        int rest;
+    } cases[] = {{4, 60}, {11, 96}};
+    for (const Case& c : cases) {
+        const std::string path = lessonPath(c.lesson, "mofa");
+        SCOPED_TRACE(path);
+        ScratchContent sc(contentRoot, path, path, {}, [&](nlohmann::ordered_json& j) {
+            j["timeline"].erase("actions");
+            j["timeline"]["frames"] = c.rest + 30;
+        });
+        ASSERT_TRUE(sc.ok);
+        app::registerAllBehaviours();
+        driver::Driver d(sc.root.string(), 3);
+        ASSERT_TRUE(d.startScreen(path));
+        auto main = d.currentScreen()->root();
+        ASSERT_EQ(main->frameCount(), c.rest + 30);
+        ticks(d, c.rest / 2);
+        EXPECT_TRUE(main->playing()) << "it plays from frame 1";
+        ticks(d, c.rest);
+        EXPECT_EQ(main->currentFrame(), c.rest);
+        EXPECT_FALSE(main->playing());
+        EXPECT_TRUE(faults(d).empty());
+    }
 }
 
 TEST(SceneControls, TheTimelinePlaysOnceAndRests) {

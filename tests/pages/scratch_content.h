@@ -1,11 +1,13 @@
 #pragma once
 // A scratch content root holding one generated page under another path, with some of its named
-// layers left out: bad content for the tests that a page names what is wrong and does not crash.
+// layers left out, and any other change made to its file: bad content for the tests that a page
+// names what is wrong and does not crash, or a variant of a page without what its content adds.
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace page_tests {
 class ScratchContent {
 public:
     ScratchContent(const std::filesystem::path& contentRoot, const std::string& from, const std::string& to,
-                   const std::vector<std::string>& dropLayers = {}) {
+                   const std::vector<std::string>& dropLayers = {},
+                   const std::function<void(nlohmann::ordered_json&)>& edit = {}) {
         namespace fs = std::filesystem;
         root = fs::temp_directory_path() / ("scratch_content_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::create_directories((root / to).parent_path());
@@ -35,6 +38,7 @@ public:
             bool drop = it->contains("name") && std::find(dropLayers.begin(), dropLayers.end(), (*it)["name"]) != dropLayers.end();
             it = drop ? layers.erase(it) : it + 1;
         }
+        if (edit) edit(j);
         std::ofstream(root / (to + ".json")) << j.dump();
     }
     ~ScratchContent() { std::filesystem::remove_all(root); }

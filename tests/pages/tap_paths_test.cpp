@@ -17,6 +17,8 @@ using tools::taps::TapPathPage;
 
 std::string point(int k) { return "a" + std::to_string(k); }
 
+constexpr int kRestart = -1;  // in a list of taps: a click on `restart`
+
 // Every point the layer's lines pass through, in order.
 std::vector<rt::Point> pathPoints(const rt::Surface& sp) {
     std::vector<rt::Point> out;
@@ -34,7 +36,7 @@ protected:
         return pageOf<TapPathPage>(d);
     }
     void tap(const std::vector<int>& taps) {
-        for (int k : taps) d.click(point(k));
+        for (int k : taps) d.click(k == kRestart ? "restart" : point(k));
     }
     driver::Driver d{contentRoot, 5};
 };
@@ -108,6 +110,9 @@ TEST_F(TapPath, FromTheStartToTheEndPoint) {
         {{3, 6, 9, 13, 16, 5}, {3, 6, 9, 13, 16, 5}, "cuo"},   // a sixth tap after 16
         {{1, 6, 9, 13, 16}, {1, 6, 9, 13, 16}, "cuo"},         // a point off the answer
         {{3, 6, 3, 9, 13, 16}, {3, 6, 9, 13, 16}, "dui"},      // a point tapped earlier takes no tap
+        // A restart forgets the point tapped last: after the new start, the first tap switches no
+        // point off, so the point tapped before the restart takes a tap again.
+        {{3, kRestart, 0, 6, 3, 9, 13, 16}, {6, 3, 9, 13, 16}, "dui"},
     };
     for (const auto& c : cases) {
         auto* page = open("tiandi2");
@@ -148,9 +153,16 @@ TEST_F(TapPath, BeforeTheStartNoPointTakesATap) {
 }
 
 TEST_F(TapPath, PageChains) {
-    for (const auto& row : tools::tapPathPages()) {
-        if (!generated(row.lesson, row.page)) continue;
-        expectPageChain(d, contentRoot, row.lesson, row.page, row.wired, row.unwired);
+    // What each page wires, stated here rather than read from its row: tiandi4, the last page of
+    // its chain, places g2 without wiring it.
+    struct Chain {
+        const char* page;
+        std::vector<int> wired, unwired;
+    };
+    const Chain chains[] = {{"tiandi4", {3}, {2}}, {"tiandi2", {1, 2, 3}, {}}};
+    for (const Chain& c : chains) {
+        if (!generated(1, c.page)) continue;
+        expectPageChain(d, contentRoot, 1, c.page, c.wired, c.unwired);
     }
 }
 
