@@ -85,7 +85,7 @@ TEST_F(ColourPage, CardJudgedWithTheColours) {
     EXPECT_EQ(judge(d), "cuo") << "a picture whose answer is blank, coloured";
     waitOverlayGone(d);
     d.click("restart");
-    EXPECT_DOUBLE_EQ(d.node("a1")->x(), page->cards()->homes[0].x) << "restart brings the card home";
+    EXPECT_DOUBLE_EQ(d.node("a1")->x(), page->cards()->cards()[0].home.x) << "restart brings the card home";
 }
 
 TEST_F(ColourPage, RecordOfTwoToolsAnsweredRightAndWrong) {
@@ -124,7 +124,26 @@ TEST_F(ColourPage, ApplesAndCardsWithoutAJudge) {
     d.click("restart");
     EXPECT_EQ(frame(d, "apple0"), 1);
     EXPECT_FALSE(page->pens()->held().isPen);
-    EXPECT_DOUBLE_EQ(d.node("a3")->x(), page->cards()->homes[3].x);
+    EXPECT_DOUBLE_EQ(d.node("a3")->x(), page->cards()->cards()[3].home.x);
+}
+
+TEST_F(ColourPage, ACardReleasedOverAnotherCardIsTestedItself) {
+    if (!open(13, "tiandi1")) GTEST_SKIP();
+    rt::Point b0 = originOf(d.node("b0"));
+    auto expectOnB0 = [&](const std::string& card, const char* what) {
+        EXPECT_DOUBLE_EQ(originOf(d.node(card)).x, b0.x) << card << ": " << what;
+        EXPECT_DOUBLE_EQ(originOf(d.node(card)).y, b0.y) << card << ": " << what;
+    };
+    ASSERT_TRUE(d.drag("a4", "b0"));
+    expectOnB0("a4", "snapped");
+    auto root = d.currentScreen()->root();
+    ASSERT_LT(root->indexOf(d.node("a0").get()), root->indexOf(d.node("a4").get())) << "a0 passes beneath a4";
+    auto under = d.stage().hitTarget(b0);
+    ASSERT_TRUE(under && (under == d.node("a4") || under->parent() == d.node("a4"))) << "a4 takes the release there";
+    // a0 dragged onto the target: the release lands on a4, and a0, the card pressed last, is tested.
+    ASSERT_TRUE(d.drag("a0", "b0"));
+    expectOnB0("a0", "the card pressed last snaps");
+    expectOnB0("a4", "left where it lay");
 }
 
 // ---- the crayon page ---------------------------------------------------------------------

@@ -224,6 +224,36 @@ TEST_F(PickPageE2E, DropFillMatchesBySymbolValue) {
     }
 }
 
+TEST_F(PickPageE2E, DropFillTestsTheItemPressedLastNotTheOneUnderTheRelease) {
+    const auto& row = tools::fillDropPage();
+    if (!generated(row.lesson, row.page)) GTEST_SKIP();
+    ASSERT_TRUE(open(row.lesson, row.page));
+    auto root = d.currentScreen()->root();
+    auto item = [](size_t k) { return "a" + std::to_string(k + 1); };
+    auto valueOf = [](const std::string& symbol) { return std::stoi(symbol.substr(2)); };
+    // Two items of different values, `lower` passing beneath `upper`, and the picture of lower's value.
+    std::string lower, upper, pic;
+    for (size_t i = 0; i < row.itemSymbols.size() && upper.empty(); ++i)
+        for (size_t j = 0; j < row.itemSymbols.size() && upper.empty(); ++j)
+            if (valueOf(row.itemSymbols[i]) != valueOf(row.itemSymbols[j]) &&
+                root->indexOf(d.node(item(i)).get()) < root->indexOf(d.node(item(j)).get())) {
+                lower = item(i);
+                upper = item(j);
+                for (size_t k = 0; k < row.pictureSymbols.size() && pic.empty(); ++k)
+                    if (valueOf(row.pictureSymbols[k]) == valueOf(row.itemSymbols[i])) pic = "b" + std::to_string(k + 1);
+            }
+    ASSERT_FALSE(upper.empty() || pic.empty());
+    // The other value's item left on lower's picture, then lower dragged there: the release lands on it.
+    ASSERT_TRUE(d.drag(upper, pic));
+    ASSERT_TRUE(d.node(upper)->visible());
+    auto under = d.stage().hitTarget(originOf(d.node(pic)));
+    ASSERT_TRUE(under && (under == d.node(upper) || under->parent() == d.node(upper))) << upper << " takes the release";
+    ASSERT_TRUE(d.drag(lower, pic));
+    EXPECT_FALSE(d.node(lower)->visible()) << lower << ", the item pressed last, is matched";
+    EXPECT_TRUE(d.node(upper)->visible()) << upper << ", the item under the release, is not";
+    EXPECT_GT(std::dynamic_pointer_cast<rt::Clip>(d.node(pic))->currentFrame(), 1) << pic << " plays";
+}
+
 // ---- free-drag counting ------------------------------------------------------------------
 
 class CountPageE2E : public DragE2E, public ::testing::TestWithParam<const tools::CountDragRow*> {
@@ -278,6 +308,30 @@ TEST_P(CountPageE2E, RestartWhileFeedbackShowsKeepsTheLock) {
     waitOverlayGone(d);
     EXPECT_TRUE(d.node("da")->takesPointer());
     EXPECT_EQ(judge(d), "cuo");
+}
+
+// Items lying just below each region, their boxes overlapping its box by a strip: they count,
+// though neither the item's box holds the region's origin nor the region's box the item's.
+TEST_P(CountPageE2E, AnItemCountsByOverlappingBoxesAlone) {
+    int next = 1;
+    for (size_t r = 0; r < row->targets.size(); ++r) {
+        auto region = d.node("b" + std::to_string(r + 1));
+        const rt::Rect box = region->bounds();
+        for (int i = 0; i < row->targets[r]; ++i, ++next) {
+            const std::string it = "a" + std::to_string(next);
+            const rt::Rect own = d.node(it)->bounds();
+            dragTo(d, it, box.centre().x, box.bottom() + own.h / 2 - 6);
+            const rt::Rect now = d.node(it)->bounds();
+            ASSERT_TRUE(now.intersects(box)) << it;
+            ASSERT_FALSE(now.contains(originOf(region))) << it << ": its box holds no region's origin";
+            ASSERT_FALSE(box.contains(originOf(d.node(it)))) << it << ": its origin lies outside the region";
+            for (size_t o = 0; o < row->targets.size(); ++o) {
+                if (o == r) continue;
+                ASSERT_FALSE(now.intersects(d.node("b" + std::to_string(o + 1))->bounds())) << it;
+            }
+        }
+    }
+    EXPECT_EQ(judge(d), "dui");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CountPageE2E, ::testing::ValuesIn(rowsOf(tools::countDragPages())),
@@ -374,6 +428,32 @@ TEST_P(SlotPageE2E, RestartPutsTheItemsHome) {
     expectAt(d, item(0), home, "restart");
     // Nothing on any target after the restart, so a right verdict does not repeat.
     EXPECT_EQ(judge(d), "cuo");
+}
+
+// The first item dragged beneath the second, which lies snapped on its target above it, and
+// released there: the release lands on the second item. The drop test then runs on the item of
+// the page's scope: the item pressed last, the one that took the release, or every item.
+TEST_P(SlotPageE2E, AReleaseOnAnItemAboveTheDraggedOneTestsTheItemOfThePagesScope) {
+    const std::string lower = item(0), upper = item(1);
+    auto root = d.currentScreen()->root();
+    ASSERT_LT(root->indexOf(d.node(lower).get()), root->indexOf(d.node(upper).get())) << lower << " passes beneath";
+    ASSERT_TRUE(d.drag(upper, target(1)));
+    const rt::Point slot = originOf(d.node(target(1)));
+    expectAt(d, upper, slot, "snapped");
+    auto n = d.node(lower);
+    rt::Point c = n->bounds().centre(), o = originOf(n);
+    const rt::Point drop{slot.x + 10, slot.y};  // where the release leaves it: its box still over the target
+    const rt::Point at{drop.x + c.x - o.x, drop.y + c.y - o.y};
+    d.pressAt(c.x, c.y);
+    d.move(at.x, at.y);
+    d.tickOnce();
+    auto under = d.stage().hitTarget(at);
+    ASSERT_TRUE(under && (under == d.node(upper) || under->parent() == d.node(upper))) << upper << " takes the release";
+    d.releaseAt(at.x, at.y);
+    d.tickOnce();
+    expectAt(d, upper, slot, "still on its target");
+    if (row->scope == tools::DropScope::ReceivedRelease) expectAt(d, lower, drop, "not tested: left where it was released");
+    else expectAt(d, lower, slot, "tested: snapped onto the target");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SlotPageE2E, ::testing::ValuesIn(rowsOf(tools::slotPages())), nameOf<tools::SlotRow>);

@@ -103,6 +103,9 @@ TEST(RowJudges, NumbersNeedEverySlotHeld) {
     } cases[] = {
         {"both right", {at(100, 100, "4"), at(300, 100, "0")}, true},
         {"an origin inside the box counts without a snap", {at(140, 130, "4"), at(260, 70, "0")}, true},
+        // The slot's box holds the card's origin: the reverse of the drop test.
+        {"a small card's origin in the box, its box clear of the slot's origin", {at(140, 130, "4", "", 20, 20), at(300, 100, "0")}, true},
+        {"a wide card's box over the slot's origin, its origin outside the box", {at(170, 100, "4", "", 200, 100), at(300, 100, "0")}, false},
         {"a wrong value", {at(100, 100, "4"), at(300, 100, "1")}, false},
         // The expected 0 is not met by an empty slot.
         {"the last slot empty where 0 is expected", {at(100, 100, "4"), at(600, 600, "0")}, false},

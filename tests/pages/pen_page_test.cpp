@@ -4,6 +4,7 @@
 
 #include "pages/tools/pens/pen_page.h"
 #include "tests/pages/pens_support.h"
+#include "tests/pages/scratch_content.h"
 
 namespace {
 
@@ -254,6 +255,73 @@ TEST(PenHeldFromSetUp, DrawsFromTheMomentThePageOpens) {
     EXPECT_EQ(page->canvas()->bihua->strokes().front().width, 10);
     d.click("allClear_btn");
     EXPECT_EQ(page->canvas()->huabu->numChildren(), 0);
+}
+
+// The drawing hears press, move and release over the page's own content only. The pages hide
+// that behind their full-screen background; this one has none, so below the paper nothing of the
+// page is drawn.
+TEST(PenWithoutBackground, EventsOverABarePlaceAreNotHeard) {
+    const std::string path = pathOf(14, "tiandi5");
+    if (!generated(14, "tiandi5")) GTEST_SKIP() << path << " not generated";
+    ScratchContent sc(contentRoot, path, path, {"bg"});
+    ASSERT_TRUE(sc.ok);
+    app::registerAllBehaviours();
+    driver::Driver d(sc.root.string(), 3);
+    ASSERT_TRUE(d.startScreen(path));
+    d.tickOnce();
+    auto* page = pageOf<PenPage>(d);
+    ASSERT_TRUE(page && page->canvas());
+    auto root = d.currentScreen()->root();
+    const rt::Rect area = d.node("huabu_mask")->bounds();
+    const rt::Point a{area.x + 200, area.y + 100}, b{area.x + 200, area.bottom() - 100}, c{area.x + 600, area.y + 100};
+    // Between the paper and the page buttons below it.
+    const rt::Point bare{area.x + area.w / 2, area.bottom() + 40};
+    ASSERT_FALSE(root->hitShape(bare)) << "nothing of the page is drawn there";
+    rt::Rect frame = d.node("_back")->bounds();
+    frame.unite(d.node("g5")->bounds());
+    ASSERT_TRUE(frame.contains(bare)) << "but it lies within the page's bounds, wherever the pen is";
+    ASSERT_FALSE(d.stage().hitTarget(bare));
+
+    enum Kind { Press, Move, Release };  // the driver's release moves there first
+    struct Step {
+        Kind kind;
+        rt::Point at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::vector<rt::Point>> segments;  // of the newest stroke
+        bool isDown;
+    } cases[] = {
+        {"a move over the bare place: one segment from the press to the way back",
+         {{Press, a}, {Move, bare}, {Release, b}}, {{a, b}}, false},
+        {"a release over the bare place: the stroke goes on",
+         {{Press, a}, {Move, b}, {Release, bare}, {Move, c}}, {{a, b}, {b, c}}, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        d.releaseAt(a.x, a.y);  // ends any stroke the last case left open
+        for (const Step& s : k.steps) {
+            switch (s.kind) {
+                case Press: d.pressAt(s.at.x, s.at.y); break;
+                case Move: d.move(s.at.x, s.at.y); break;
+                case Release: d.releaseAt(s.at.x, s.at.y); break;
+            }
+            d.tickOnce();
+        }
+        auto bihua = page->canvas()->bihua;
+        ASSERT_TRUE(bihua);
+        const auto& got = bihua->strokes();
+        ASSERT_EQ(got.size(), k.segments.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i].points.size(), k.segments[i].size()) << "segment " << i;
+            for (size_t j = 0; j < got[i].points.size(); ++j) {
+                EXPECT_DOUBLE_EQ(got[i].points[j].x, k.segments[i][j].x) << "segment " << i << " point " << j;
+                EXPECT_DOUBLE_EQ(got[i].points[j].y, k.segments[i][j].y) << "segment " << i << " point " << j;
+            }
+        }
+        EXPECT_EQ(page->canvas()->isDown, k.isDown);
+    }
 }
 
 }  // namespace

@@ -6,25 +6,9 @@
 
 #include "pages/tools/drag/drag_items.h"
 #include "pages/tools/drag/drag_page.h"
+#include "pages/tools/drag/snap_drag.h"
 
 namespace tools::drag {
-
-// The snap-drag: the items of a page and the targets they snap onto.
-class SnapDrag {
-public:
-    SnapDrag(rt::Behaviour& page, DragItems& items) : page_(page), items_(items) {}
-    // Finds the targets (`prefix<first>` .., `count` of them; only the first `used` take part) and
-    // makes them transparent when `hide`.
-    void setup(const std::string& prefix, int first, int count, int used, bool hide);
-    // The drop test for one item: it ends on the last target that passes, or stays where it lies.
-    void drop(const Item& item, HitRule rule) const;
-    std::vector<Piece> targetPieces() const { return piecesOf(targets_); }
-
-private:
-    rt::Behaviour& page_;
-    DragItems& items_;
-    std::vector<rt::NodePtr> targets_;
-};
 
 class DropSlotPage : public DragPage {
 public:
@@ -42,7 +26,7 @@ public:
 private:
     const SlotRow* row_ = nullptr;
     DragItems items_{*this};
-    SnapDrag snap_{*this, items_};
+    SnapDrag snap_{*this};
 };
 
 }  // namespace tools::drag

@@ -64,15 +64,17 @@ void ColourPenPage::setup() {
     pens_->setup();
 
     if (row_->form == ColourForm::Card) {
-        cards_ = std::make_unique<CardSnap>(*this, CardSnapConfig{.cards = {"a1"}, .targets = {"b1", "b2"}});
+        cards_ = std::make_unique<CardSnap>(*this, CardSnapConfig{});
         cards_->setup();
     } else if (row_->form == ColourForm::Apples) {
-        CardSnapConfig cc{.cards = {}, .targets = {"b0", "b1"}, .downHandler = "downF", .upHandler = "upF"};
-        for (int k = 0; k < int(row_->cards.size()); ++k) cc.cards.push_back("a" + std::to_string(k));
-        cards_ = std::make_unique<CardSnap>(*this, std::move(cc));
+        cards_ = std::make_unique<CardSnap>(*this, CardSnapConfig{.firstCard = 0,
+                                                                  .cards = int(row_->cards.size()),
+                                                                  .firstTarget = 0,
+                                                                  .targets = 2,
+                                                                  .hideTargets = true,
+                                                                  .downHandler = "downF",
+                                                                  .upHandler = "upF"});
         cards_->setup();
-        for (int k = 0; k < 2; ++k)
-            if (auto t = cards_->target(k)) t->setAlpha(0);
     }
     if (judged) {
         shell::FeedbackOptions fb;
@@ -88,7 +90,7 @@ void ColourPenPage::panduan() {
     switch (row_->form) {
         case ColourForm::Plain: right = pens_->jisuan(); break;
         case ColourForm::Card: {
-            flag1 = cards_ && cards_->onTarget(0, row_->cardTarget - 1);
+            flag1 = cards_ && cards_->onTarget(1, row_->cardTarget);
             bool colours = pens_->jisuan();
             trace(std::to_string(pens_->firstDifference()));
             trace(std::string(flag1 ? "true" : "false") + " " + (colours ? "true" : "false"));

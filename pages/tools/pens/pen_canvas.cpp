@@ -36,9 +36,10 @@ void PenCanvas::setup() {
             [this](rt::PointerEvent& e) { PmoveF({e.stageX, e.stageY}); });
     root.on(rt::EventType::Release, page_.key(cfg_.upHandler.c_str()), [this](rt::PointerEvent&) { PupF(); });
     // Over the page's artwork that takes no pointer input (its background, its pictures) an event
-    // has no target and never reaches the page: hear those on the stage, where the page shows.
+    // has no target and never reaches the page: hear those on the stage where something of the page
+    // is drawn, and nowhere else (not over a bare place within the page's bounds).
     auto overBareArtwork = [this](const rt::PointerEvent& e) {
-        return !e.target && page_.self()->onStage() && page_.self()->bounds().contains({e.stageX, e.stageY});
+        return !e.target && page_.self()->onStage() && page_.self()->hitShape({e.stageX, e.stageY});
     };
     rt::Stage& stage = page_.stage();
     stage.onStagePointer(rt::EventType::Press, &page_.screen(), page_.key(cfg_.downHandler.c_str()),

@@ -5,8 +5,10 @@
 // the newest stroke and `allClear_btn` every stroke. Press, move and release are heard on the page
 // itself, after the pressed control's own handler, and over the page's artwork that takes no pointer
 // input (its background), so a stroke that leaves the area and comes back stays whole and a release
-// anywhere on the page ends it. The canvas takes no pointer input, so strokes never keep a press
-// from the control beneath them.
+// anywhere on the page ends it. Over a place where nothing of the page is drawn nothing is heard: a
+// move there draws nothing and notes nothing (the next segment starts at the last point heard), and
+// a release there leaves the stroke open. The canvas takes no pointer input, so strokes never keep a
+// press from the control beneath them.
 //
 // A page (or a tile page beside its tile engine) owns one and configures it:
 //   tools::PenCanvasConfig c;
