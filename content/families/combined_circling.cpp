@@ -101,7 +101,7 @@ void sumRow(Screen& s, Timeline& m, const TakeAway& sum, int slot, double cx, do
         x += numW + gap;
     };
     auto sign = [&](const std::string& str) {
-        m.add(k::text(s, "sign_" + str, str == "-" ? "−" : str, 64, c::navy, true, signW + 10)).noMouse().at(x + signW / 2, y);
+        m.add(k::text(s, "sign_" + str, k::asRead(str), 64, c::navy, true, signW + 10)).noMouse().at(x + signW / 2, y);
         x += signW + gap;
     };
     num(sum.all);

@@ -376,8 +376,9 @@ std::string readingClock(Screen& s, int h, int m, double r) {
 }
 
 // The page's own tiles: plain numbers on `shu3`, clock times on wide faces (`shu`, `shu1`, `shu2`),
-// defined before the kit's tiles so that these take their names.
-void clockTileSymbols(Screen& s) {
+// defined before the kit's tiles so that these take their names. A time's label "3 00" shows as
+// "3:00" on every face, the slots' too, whichever tile's clone they take.
+void clockTileSymbols(Screen& s, const GridRow& row) {
     auto tile = [&](const std::string& name, double w, double size, const std::string& top, const std::string& bottom,
                     const std::string& edge) {
         TextSpec t;
@@ -387,6 +388,7 @@ void clockTileSymbols(Screen& s) {
         t.bold = true;
         t.color = c::navy;
         t.blank = {"99"};
+        t.shown = k::shownOf(row.labels);
         Shape face;
         face.rect(-w / 2, -k::kTile / 2 + 6, w, k::kTile, 22).fill("#1d3a6b22");
         face.rect(-w / 2, -k::kTile / 2, w, k::kTile, 22).fill(Paint::linear(0, -60, 0, 60, {{0, top}, {1, bottom}})).stroke(edge, 4);
@@ -474,7 +476,7 @@ void gridPage(Generator& g, const GridRow& row) {
     Page p(g, row);
     p.s.behaviour("GridPage");
     k::pageBackground(p.s);
-    if (row.task == combined::Task::ClockTimes) clockTileSymbols(p.s);
+    if (row.task == combined::Task::ClockTimes) clockTileSymbols(p.s, row);
     k::tileSymbols(p.s);
     if (row.task == combined::Task::ClockTimes)
         p.deco(k::instruction(p.s, "ins", row.instruction, clockInstructionW()), f::contentLeft + clockInstructionW() / 2, 204);

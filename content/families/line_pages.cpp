@@ -77,15 +77,11 @@ std::string numberText(Screen& s, const std::string& str, double size, double w)
     return k::text(s, "num_" + str + "_" + fmt(size), str, size, c::navy, true, w);
 }
 
-// "7-3" as "7 − 3": the minus as wide and clear as the plus.
+// "7-3" as "7 − 3": the signs spaced, the minus as wide and clear as the plus.
 std::string sentence(const std::string& t) {
     std::string out;
-    for (char ch : t) {
-        if (ch == '+') out += " + ";
-        else if (ch == '-') out += " − ";
-        else out += ch;
-    }
-    return out;
+    for (char ch : t) out += ch == '+' || ch == '-' ? std::string(" ") + ch + " " : std::string(1, ch);
+    return k::asRead(out);
 }
 
 std::string timeWords(int minutes) {

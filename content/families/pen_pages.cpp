@@ -296,7 +296,7 @@ void crayonPage(Generator& g) {
     p.instruction(row.instruction);
     const std::vector<std::string> colours = {"#f03e3e", "#1c8ef0", "#37b24d"};
     for (int i = 0; i < int(row.cards.size()); ++i) {
-        std::string txt = k::text(s, "crayon_sum_" + std::to_string(i), row.cards[size_t(i)], 52, c::navy, true, 260);
+        std::string txt = k::text(s, "crayon_sum_" + std::to_string(i), k::asRead(row.cards[size_t(i)]), 52, c::navy, true, 260);
         std::string item = kp::colourItem(s, "crayon_card_" + std::to_string(i), kp::Outline::Card, 160, colours, {{txt, {0, 0}}});
         double x = i < 4 ? 230 + i * 340.0 : 400 + (i - 4) * 340.0, y = i < 4 ? 380 : 640;
         p.put(item, "b" + std::to_string(i), x, y);

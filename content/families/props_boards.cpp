@@ -257,7 +257,7 @@ Art cardArt(Screen& s, const std::string& text, bool labelled, double w, double 
     face.rect(-w / 2, -h / 2 + h * 0.05, w, h, r).fill("#1d3a6b26");
     face.rect(-w / 2, -h / 2, w, h, r).fill(cardColour(text)).stroke("#f0c98a", std::max(1.5, h * 0.035));
     TextSpec t;
-    t.text = text == "-" ? "−" : text;
+    t.text = k::asRead(text);
     t.x = -w / 2, t.y = -h / 2, t.w = w, t.h = h;
     t.size = textSize;
     t.bold = true;

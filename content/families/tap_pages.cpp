@@ -454,9 +454,7 @@ void revealPage(Generator& g, const tools::RevealRow& row) {
     if (row.form == tools::RevealForm::Reveal) {
         Timeline t(1);
         t.add(s.shape("answer_card", k::panel(560, 150, "#ffffff", 36, c::green)));
-        std::string shown;
-        for (char ch : row.answer) shown += ch == '-' ? std::string("−") : std::string(1, ch);
-        t.add(k::text(s, "answer_txt", shown, 80, c::navy, true, 540));
+        t.add(k::text(s, "answer_txt", k::asRead(row.answer), 80, c::navy, true, 540));
         p.put(s.clip("answer", t), "mc", 960, 810);
     }
     p.finish(row.wired, row.unwired, row.instruction);

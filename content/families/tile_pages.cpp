@@ -775,7 +775,8 @@ void mixedTask(Page& p) {
         p.caption("原有", over[0], capY, c::ink);
         for (int op = 0; op < 2; ++op)
             p.caption(captions[size_t(op)], over[size_t(op + 1)], capY, captions[size_t(op)] == "来了" ? "#2f9e44" : "#e5484d");
-        p.caption("还剩", tx[6], capY, c::ink);
+        // What is left after some went, or how many there are now after some came last.
+        p.caption(a[size_t(5 * t + 2)] == "-" ? "还剩" : "现在", tx[6], capY, c::ink);
         // Brackets under the captions of the pairs, so that each names both of its slots.
         Shape brackets;
         for (int op = 0; op < 2; ++op) {

@@ -69,6 +69,30 @@ std::string withAlpha(const std::string& c, double alpha) {
 
 // ---- text and pictures -------------------------------------------------------------------
 
+namespace {
+
+bool isDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+}  // namespace
+
+std::string asRead(const std::string& label) {
+    auto space = label.find(' ');
+    if (space != std::string::npos && space <= 2 && label.size() == space + 3 && isDigits(label.substr(0, space)) &&
+        isDigits(label.substr(space + 1)))
+        return label.substr(0, space) + ":" + label.substr(space + 1);
+    std::string out;
+    for (char ch : label) out += ch == '-' ? std::string("−") : std::string(1, ch);
+    return out;
+}
+
+std::map<std::string, std::string> shownOf(const std::vector<std::string>& labels) {
+    std::map<std::string, std::string> out;
+    for (const auto& l : labels)
+        if (asRead(l) != l) out[l] = asRead(l);
+    return out;
+}
+
+
 std::string text(Screen& s, const std::string& name, const std::string& str, double size, const std::string& colour,
                  bool bold, double width, const std::string& align) {
     TextSpec t;
@@ -89,7 +113,7 @@ std::string title(Screen& s, const std::string& name, const std::string& str, do
 }
 
 std::string instruction(Screen& s, const std::string& name, const std::string& str, double width, const std::string& align) {
-    return text(s, name, str, 40, colour::ink, false, width, align);
+    return text(s, name, asRead(str), 40, colour::ink, false, width, align);
 }
 
 std::string emoji(Screen& s, const std::string& e, double size) {
@@ -135,8 +159,7 @@ std::string pictureGroup(Screen& s, const std::string& e, int count, double size
 }
 
 std::string sign(Screen& s, const std::string& str) {
-    std::string shown = str == "-" ? "−" : str;  // a true minus sign, as wide as the plus
-    return text(s, "sign_" + codepointsHex(str), shown, 72, colour::navy, true, 90);
+    return text(s, "sign_" + codepointsHex(str), asRead(str), 72, colour::navy, true, 90);
 }
 
 std::string board(Screen& s, const std::string& name, double w, double h, const std::string& fill, const std::string& border) {
@@ -391,7 +414,7 @@ void tileSymbols(Screen& s) {
     t.bold = true;
     t.color = colour::navy;
     t.blank = {"99"};
-    t.shown = {{"-", "−"}};  // a true minus sign, as wide and clear as the plus
+    t.shown = shownOf({"-"});
     std::string txt = s.text("shu_txt", t);
 
     auto face = [&](const std::string& top, const std::string& bottom, const std::string& edge) {

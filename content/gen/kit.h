@@ -3,6 +3,7 @@
 // buttons, the page frame shared by every lesson page, the number tiles and answer slots, and
 // narration. Page families use these so that one change of style reaches every page.
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,13 @@ constexpr double contentTop = 180, contentBottom = 880, contentLeft = kMargin, c
 }  // namespace frame
 
 // ---- text and pictures -------------------------------------------------------------------
+// A label as a child reads it: every "-" a true minus sign "−", as wide and clear as the plus, and
+// a clock time "3 00" as "3:00". Page code keeps reading and writing the labels themselves.
+std::string asRead(const std::string& label);
+// The `shown` map of a text field that takes these labels: each label that reads otherwise than it
+// is written, with how it reads.
+std::map<std::string, std::string> shownOf(const std::vector<std::string>& labels);
+
 // Each returns the symbol's name; the text box is centred on the symbol's registration point
 // (left edge on it for align "left").
 std::string text(Screen& s, const std::string& name, const std::string& str, double size, const std::string& colour,

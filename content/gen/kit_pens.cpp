@@ -218,9 +218,7 @@ std::string sumCard(Screen& s, const std::string& sum, double w, double h, doubl
     Shape c = panel(w, h, "#ffffff", 18, "#c9d6ea");
     Timeline t(1);
     t.add(s.shape("card_art_" + fmt(w) + "x" + fmt(h), c));
-    std::string shown;
-    for (char ch : sum) shown += ch == '-' ? std::string("−") : std::string(1, ch);
-    t.add(text(s, name + "_txt", shown, textSize, colour::navy, true, w)).at(0, 0);
+    t.add(text(s, name + "_txt", asRead(sum), textSize, colour::navy, true, w)).at(0, 0);
     return s.clip(name, t);
 }
 

@@ -54,9 +54,7 @@ std::string pillButton(Screen& s, const std::string& label, const std::string& f
 }
 
 std::string sentence(Screen& s, const std::string& str, double size, const std::string& colour) {
-    std::string shown;
-    for (char ch : str) shown += ch == '-' ? std::string("−") : std::string(1, ch);
-    return text(s, fresh(s, "sentence"), shown, size, colour.empty() ? c::navy : colour, true,
+    return text(s, fresh(s, "sentence"), asRead(str), size, colour.empty() ? c::navy : colour, true,
                 std::max(200.0, size * 0.7 * double(str.size()) + 40));
 }
 

@@ -13,6 +13,9 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "runtime/content/store.h"
+#include "runtime/render/renderer.h"
+#include "runtime/screen.h"
+#include "runtime/stage.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +106,43 @@ TEST_F(Screens, CoverAndLessonList) {
     for (int i = 1; i <= 24; ++i) EXPECT_EQ(kindOf(*menu, "a" + std::to_string(i)), int(rt::SymbolDef::Button)) << i;
     EXPECT_EQ(kindOf(*menu, "a25"), -1);
     EXPECT_EQ(kindOf(*menu, "_exit"), int(rt::SymbolDef::Button));
+}
+
+// The nodes under n that draw (a button's current state only), in drawing order.
+void drawnNodes(const rt::NodePtr& n, std::vector<rt::NodePtr>& out) {
+    out.push_back(n);
+    if (auto c = std::dynamic_pointer_cast<rt::Container>(n))
+        for (const auto& ch : c->children())
+            if (ch->visible()) drawnNodes(ch, out);
+}
+
+// A lesson's title is drawn on one line at a fixed size, so a long one runs out of its text box
+// (which keeps clear of the card's border) and over the card's edge.
+TEST_F(Screens, EveryLessonTitleFitsOnItsCard) {
+    rt::Stage stage(CONTENT_DIR);
+    auto menu = stage.startScreen("menu");
+    ASSERT_TRUE(menu);
+    for (const auto& l : gen::lessons::kLessons) {
+        SCOPED_TRACE(std::to_string(l.number) + " " + l.title);
+        auto button = menu->root()->find("a" + std::to_string(l.number));
+        ASSERT_TRUE(button);
+        std::vector<rt::NodePtr> nodes;
+        drawnNodes(button, nodes);
+        rt::Rect card, box, drawn;
+        for (const auto& n : nodes) {
+            if (n->kind() == rt::Node::Kind::Shape && !card.valid) card = n->bounds();
+            auto t = std::dynamic_pointer_cast<rt::TextField>(n);
+            if (t && t->text() == l.title) {
+                box = n->worldMatrix().apply(t->def().box);
+                drawn = n->worldMatrix().apply(rt::ownDrawExtent(*n));  // the box and the ink
+            }
+        }
+        ASSERT_TRUE(card.valid && box.valid);
+        EXPECT_GE(box.x, card.x);
+        EXPECT_LE(box.right(), card.right());
+        EXPECT_DOUBLE_EQ(drawn.x, box.x) << "the title runs out of its box";
+        EXPECT_DOUBLE_EQ(drawn.right(), box.right()) << "the title runs out of its box";
+    }
 }
 
 TEST_F(Screens, LessonMenusRestOnTheirStopFrame) {

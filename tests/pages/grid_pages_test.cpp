@@ -360,6 +360,13 @@ TEST_F(GridPages, OneRowPagesJudgeTheColoursBeforeTheTiles) {
     EXPECT_EQ(verdict(), "cuo");
 }
 
+// What a tile's or slot's text field draws (its label, or how the content shows that label).
+std::string drawnTxt(const rt::NodePtr& n) {
+    auto c = std::dynamic_pointer_cast<rt::Container>(n);
+    auto t = c ? c->childAs<rt::TextField>("txt") : nullptr;
+    return t ? t->drawnText() : "";
+}
+
 TEST_F(GridPages, ClockPageMixesSymbolsAndScales) {
     const GridRow& row = rowOf(24, "tiandi1");
     if (!generated(row)) GTEST_SKIP();
@@ -381,7 +388,15 @@ TEST_F(GridPages, ClockPageMixesSymbolsAndScales) {
             rt::Point c = d.node("sa" + std::to_string(k))->bounds().centre();
             dragTo(d, "a" + std::to_string(tile), c.x, c.y);
             EXPECT_FALSE(d.node("a" + std::to_string(tile))->visible());
-            EXPECT_DOUBLE_EQ(page->engine()->newToyArr[size_t(tile)].front()->scaleX(), combined::scaleOf(row, tile));
+            const rt::NodePtr& clone = page->engine()->newToyArr[size_t(tile)].front();
+            EXPECT_DOUBLE_EQ(clone->scaleX(), combined::scaleOf(row, tile));
+            // A time reads "9:00" on its tile, its clone and the slot that takes it; the judge
+            // still reads the label "9 00".
+            std::string label = row.answer[k], read = label;
+            std::replace(read.begin(), read.end(), ' ', ':');
+            EXPECT_EQ(drawnTxt(d.node("a" + std::to_string(tile))), read);
+            EXPECT_EQ(drawnTxt(clone), read);
+            EXPECT_EQ(drawnTxt(d.node("sa" + std::to_string(k))), read) << "slot sa" << k;
         }
         EXPECT_EQ(tiles::txtOf(d.node("sa5")), "12 30");
         EXPECT_EQ(verdict(), coloursRight ? "dui" : "cuo");

@@ -73,7 +73,7 @@ std::vector<PresentationRow> makeRows() {
     std::vector<PresentationRow> rows;
     // ---- first classroom pages
     rows.push_back(animation(1, {"btn", {0, 1}, "bang", ClickMode::RestartAll},
-                             "点一点下面的按钮，看一看，一个一个地数一数。"));
+                             "点一点左边的按钮，看一看，一个一个地数一数。"));
     {
         SoundForm s{"btn", {0, 1, 2}, 1, SoundClip::Steps, "mc", 3, {"mc0"}};
         rows.push_back(sound(2, s, "点一点按钮，听一听，比一比谁多谁少。"));
@@ -122,7 +122,7 @@ std::vector<PresentationRow> makeRows() {
                          "点一点按钮，看一看车上的人，上来了几个，下去了几个。"));
     rows.push_back(drag(19, "ketang1", {4, false, 15, false, false, {"btn4", "btn5", "btn6", "btnT0", "btnT1", "btnT2"}},
                         "拖一拖小棒，一捆是十根，看一看是几十几。"));
-    rows.push_back(animation(20, {"a", {1}, "b", ClickMode::PlayFromTwo}, "点一点按钮，看一看十和几合起来是十几。"));
+    rows.push_back(animation(20, {"a", {1}, "b", ClickMode::PlayFromTwo}, "点一点按钮，看一看12朵花和3朵花合起来是几朵。"));
     rows.push_back(animation(21, {"btn", {0, 1, 2}, "mc", ClickMode::PlayFromTwo}, "点一点按钮，比一比哪个数大。"));
     {
         ShowHideForm f;
@@ -141,15 +141,15 @@ std::vector<PresentationRow> makeRows() {
     rows.push_back(scene(2, Form::Switcher, {2, 0}, "小兔子和萝卜，点一点按钮，一个对一个，比一比谁多。"));
     rows.push_back(scene(3, Form::Covers, {5, 0}, "点一点盖子，看一看下面有几个。"));
     rows.push_back(scene(4, Form::TimelineRest, {0, 60}, "大象和小猴子，比一比，谁大谁小。"));
-    rows.push_back(slide(5, "mofa", {4, 30, 1200, false}, "小汽车排好队，点一点按钮，看一看第几辆开出来。"));
-    rows.push_back(scene(6, Form::PlayOnClick, {}, "点一点篮子，看一看，合起来一共几个苹果。"));
+    rows.push_back(slide(5, "mofa", {4, 30, 1200, false}, "小汽车排好队，点一点按钮，看一看第几道的小汽车开出来。"));
+    rows.push_back(scene(6, Form::PlayOnClick, {}, "点一点苹果，看一看，合起来一共几个苹果。"));
     rows.push_back(scene(7, Form::PlayOnClick, {}, "点一点气球，看一看飞走了几个，还剩几个。"));
     rows.push_back(scene(8, Form::Switcher, {3, 0}, "点一点按钮，看一看鱼缸里还有几条鱼。"));
     rows.push_back(drag(9, "mofa", {26, true, 15, false, true, {}}, "这里有好多图形，拖一拖，转一转，拼一拼。"));
     rows.push_back(scene(10, Form::FrameOnly, {}, "草地上有六只瓢虫，七朵花，数一数。"));
     rows.push_back(scene(11, Form::TimelineRest, {0, 96}, "小章鱼一个一个地游来了，数一数，八个，九个。"));
     rows.push_back(scene(12, Form::Covers, {2, 0}, "点一点，看一看，两只手一共有几个手指。"));
-    rows.push_back(scene(13, Form::PlayOnClick, {}, "点一点，看一看梨合起来，一共有几个。"));
+    rows.push_back(scene(13, Form::PlayOnClick, {}, "点一点，看一看两堆水果合起来，一共有几个。"));
     rows.push_back(scene(14, Form::FrameOnly, {}, "池塘里的小鱼，看一看，说一说一共有几条。"));
     rows.push_back(drag(15, "mofa", {6, false, 15, false, true, {}}, "拖一拖，把一样的东西放在一起。"));
     rows.push_back(scene(16, Form::Switcher, {2, 0}, "点一点按钮，看一看，是加还是减。"));
@@ -159,7 +159,7 @@ std::vector<PresentationRow> makeRows() {
     rows.push_back(scene(20, Form::PlayOnClick, {}, "点一点花，看一看，十朵和几朵合起来。"));
     rows.push_back(scene(21, Form::Switcher, {2, 0}, "点一点按钮，比一比两边，哪边多。"));
     rows.push_back(scene(22, Form::PlayOnClick, {}, "点一点草莓，看一看，九个和一个凑成十个。"));
-    rows.push_back(scene(23, Form::Covers, {5, 0}, "点一点橘子上的盖子，看一看下面有几个。"));
+    rows.push_back(scene(23, Form::Covers, {5, 0}, "点一点橘子上的盖子，看一看几个和几个合起来是十几个。"));
     rows.push_back(scene(24, Form::Switcher, {3, 0}, "点一点按钮，看一看钟面上是几时。"));
     return rows;
 }

@@ -11,7 +11,8 @@ namespace {
 const char* const teenText = "数一数：一个十和几个一？是十几？把数字卡片拖到方框里。";
 const char* const tensOnesText = "几个十，几个一？把十位和个位的数字拖到方框里。";
 const char* const compareText = "数一数，比一比：填上数，再填上 > 或 <。";
-const char* const addText = "看图列加法算式：十和几合起来是十几？把数字卡片拖到方框里。";
+const char* const tenPlusText = "看图列加法算式：十和几合起来是十几？把数字卡片拖到方框里。";
+const char* const teenPlusText = "看图列加法算式：十几和几合起来是多少？把数字卡片拖到方框里。";
 const char* const subText = "看图列减法算式：一共几个，划去几个，还剩几个？把数字卡片拖到方框里。";
 
 std::vector<std::string> range(int from, int to) {
@@ -57,15 +58,15 @@ void addRowsOfLessons20to23(std::vector<TileRow>& rows) {
                     .instruction = compareText, .task = Task::Compare, .given = {5}});
     // Lesson 22: the practice page, exercise pages 1 and 4 of four.
     rows.push_back({.lesson = 22, .page = "lian1", .labels = {"5", "6", "7", "8", "9", "13", "15", "16", "17", "18"},
-                    .slots = 3, .answer = {"13", "5", "18"}, .stock = 1, .scale = 1.2, .instruction = addText,
+                    .slots = 3, .answer = {"13", "5", "18"}, .stock = 1, .scale = 1.2, .instruction = teenPlusText,
                     .task = Task::Ops, .ops = "+"});
     rows.push_back({.lesson = 22, .page = "tiandi1", .labels = {"2", "3", "4", "5", "10", "11", "12", "13", "14", "15"},
                     .slots = 12, .answer = {"10", "2", "12", "3", "10", "13", "10", "4", "14", "5", "10", "15"},
                     .form = StockForm::SpecialTile, .stock = 1, .groups = {{{4}, 4}}, .scale = 1, .wired = {2},
-                    .instruction = addText, .task = Task::Ops, .ops = "++++"});
+                    .instruction = tenPlusText, .task = Task::Ops, .ops = "++++"});
     rows.push_back({.lesson = 22, .page = "tiandi4", .labels = {"3", "4", "11", "12", "14", "16"}, .slots = 6,
                     .answer = {"12", "4", "16", "11", "3", "14"}, .form = StockForm::SpecialTile, .stock = 1,
-                    .groups = {{{4}, 4}}, .scale = 1, .wired = {3}, .unwired = {2}, .instruction = addText,
+                    .groups = {{{4}, 4}}, .scale = 1, .wired = {3}, .unwired = {2}, .instruction = teenPlusText,
                     .task = Task::Ops, .ops = "++"});
     // Lesson 23: the classroom tile page, exercise pages 1, 3, 4 and 5 of five.
     std::map<int, std::string> cards;

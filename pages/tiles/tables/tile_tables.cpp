@@ -22,7 +22,6 @@ const Labels oneToTen{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 const char* const countText = "数一数，每组有几个？把数字卡片拖到下面的方框里。";
 const char* const addText = "看图列加法算式：把数字卡片拖到方框里。";
 const char* const countAddText = "左边有几个？右边有几个？合起来是几？把卡片拖到方框里。";
-const char* const mixedText = "看图填一填：来了几个，走了几个，还剩几个？把符号和数字卡片拖到方框里。";
 
 std::vector<TileRow> makeRows() {
     std::vector<TileRow> rows;
@@ -119,14 +118,16 @@ std::vector<TileRow> makeRows() {
     rows.push_back({.lesson = 18, .page = "tiandi2",
                     .labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-"},
                     .symbols = {{10, "shu1"}}, .slots = 5, .answer = {"+", "3", "-", "4", "5"},
-                    .stock = 1, .scale = 1, .wired = {1, 2, 3}, .instruction = mixedText,
+                    .stock = 1, .scale = 1, .wired = {1, 2, 3},
+                    .instruction = "看图填一填：来了几只，又走了几只，还剩几只？把符号和数字卡片拖到方框里。",
                     .task = Task::Mixed, .given = {6}});
     rows.push_back({.lesson = 18, .page = "tiandi3",
                     .labels = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "+", "-"},
                     .symbols = {{12, "shu1"}}, .slots = 10,
                     .answer = {"-", "4", "+", "3", "9", "-", "2", "+", "3", "9"},
                     .form = StockForm::SpecialTile, .stock = 1, .groups = {{{3, 9, 11, 12}, 2}},
-                    .scale = 0.7, .wired = {2, 3, 4}, .instruction = mixedText, .task = Task::Mixed,
+                    .scale = 0.7, .wired = {2, 3, 4},
+                    .instruction = "看图填一填：走了几只，又来了几只，现在有几只？把符号和数字卡片拖到方框里。", .task = Task::Mixed,
                     .given = {10, 8}});
     rows.push_back({.lesson = 18, .page = "tiandi4", .labels = {"+", "-"}, .symbols = {{1, "shu1"}},
                     .slots = 3, .answer = {"+", "+", "+"}, .stock = 3, .scale = 1, .wired = {3},

@@ -94,7 +94,7 @@ const std::vector<SlotRow>& slotPages() {
          .itemTexts = {"0", "1", "2", "3", "4", "5", "6", "7"},
          .wired = {4}, .unwired = {2},
          .task = SlotTask::TenPlus, .given = {13, 10, 15, 11, 17, 12, 16, 14},
-         .instruction = "十加几得多少？把数字卡片拖到方框里。"},
+         .instruction = "10加几等于右边的数？把数字卡片拖到方框里。"},
         {.lesson = 9, .page = "tiandi4",
          .firstItem = 1, .items = 2, .firstTarget = 1, .targets = 2, .judgedTargets = 2,
          .drop = HitRule::Overlap, .scope = DropScope::PressedLast, .judge = SlotJudge::RowTexts,
