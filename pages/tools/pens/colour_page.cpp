@@ -20,11 +20,8 @@ void ColourPenPage::setup() {
     row_ = findColourPage(where->lesson, where->page);
     const bool judged = row_->form != ColourForm::Apples;
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = judged ? shell::AnswerForm::Judged : shell::AnswerForm::PlacedUnwired;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));

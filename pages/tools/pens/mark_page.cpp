@@ -9,11 +9,8 @@ void MarkPage::setup() {
     if (!where) return;
     row_ = findMarkPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = row_->judged() ? shell::AnswerForm::Judged : shell::AnswerForm::PlacedUnwired;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
