@@ -18,9 +18,8 @@ void ColourPenPage::setup() {
     auto where = pageWhere(*this, "colour pen", [](int l, const std::string& p) { return findColourPage(l, p); });
     if (!where) return;
     row_ = findColourPage(where->lesson, where->page);
-    const bool judged = row_->form != ColourForm::Apples;
-
     shell::FrameOptions fo{wiringOf(*row_)};
+    const bool judged = fo.answer == shell::AnswerForm::Judged;
     fo.kind = where->kind;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };

@@ -10,6 +10,7 @@ void MarkPage::setup() {
     row_ = findMarkPage(where->lesson, where->page);
 
     shell::FrameOptions fo{wiringOf(*row_)};
+    const bool judged = fo.answer == shell::AnswerForm::Judged;
     fo.kind = where->kind;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
@@ -33,7 +34,7 @@ void MarkPage::setup() {
     }
     marks_ = std::make_unique<TapMarks>(*this, std::move(mc));
     marks_->setup();
-    if (row_->judged()) {
+    if (judged) {
         shell::FeedbackOptions fb;
         fb.unlock = [this] { frame_->unlockAnswer(); };
         feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));
