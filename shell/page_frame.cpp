@@ -133,28 +133,17 @@ void PageFrame::setup() {
         page_.trace(page_.screen().path() + ": no title button title_btn (a clip with two frames)");
     }
 
-    switch (opts_.restart) {
-        case RestartForm::Local:
-        case RestartForm::Reload:
-            wireClick(page_, "restart", opts_.restartHandler.c_str(), [this] { restartClick(); });
-            break;
-        case RestartForm::PlacedUnwired:
-        case RestartForm::None: break;
-    }
-
-    switch (opts_.answer) {
-        case AnswerForm::Judged:
-            wireClick(page_, "da", opts_.judgeHandler.c_str(), [this] { daClick(); });
-            break;
-        case AnswerForm::RevealOnly:
-            wireClick(page_, "da", opts_.judgeHandler.c_str(), [this] {
+    // The same predicates decide what the content draws live: a control wired here looks pressable.
+    if (wiresRestart(opts_.restart))
+        wireClick(page_, "restart", opts_.restartHandler.c_str(), [this] { restartClick(); });
+    if (wiresAnswer(opts_.answer))
+        wireClick(page_, "da", opts_.judgeHandler.c_str(), [this] {
+            if (opts_.answer == AnswerForm::RevealOnly) {
                 if (opts_.onReveal) opts_.onReveal();
-            });
-            break;
-        case AnswerForm::SelfJudging:
-        case AnswerForm::PlacedUnwired:
-        case AnswerForm::Absent: break;
-    }
+            } else {
+                daClick();
+            }
+        });
 
     if (kind == PageKind::Practice || kind == PageKind::Classroom2) page_.self()->stop();
 }
@@ -205,6 +194,7 @@ void PageFrame::titleF() {
     }
     if (tb->currentFrame() == 1) {
         if (opts_.titleStep == TitleStep::RaiseOnStart) raiseTitle();
+        if (opts_.titleTrace) page_.trace("aa");
         tb->stopAt(2);
         narration_ = play(sd);
         if (narration_ && opts_.titleStep == TitleStep::StepAtNarrationEnd) {

@@ -9,20 +9,18 @@
 
 #include "runtime/screen.h"
 #include "runtime/sound.h"
+#include "shell/frame_wiring.h"
 
 namespace shell {
 
 enum class PageKind { Scene, Classroom1, Classroom2, Exercise1, Exercise, Practice };
 enum class TitleForm { SectionEntry, ExercisePage, StopAll };
-enum class RestartForm { Local, Reload, PlacedUnwired, None };
-enum class AnswerForm { Judged, SelfJudging, PlacedUnwired, RevealOnly, Absent };
 enum class TitleStep { None, RaiseEveryPress, RaiseOnStart, StepAtNarrationEnd };
 
-struct FrameOptions {
+// The frame's options: what it wires (from the page's row, see frame_wiring.h), the page kind and
+// the page's own steps. Page buttons placed but not wired stay without a handler.
+struct FrameOptions : FrameWiring {
     PageKind kind = PageKind::Exercise;
-    std::vector<int> pageButtons;  // the wired page buttons g<N>; placed others stay unwired
-    RestartForm restart = RestartForm::Local;
-    AnswerForm answer = AnswerForm::Judged;
     TitleStep titleStep = TitleStep::None;
     std::function<void()> onRestart;        // local restart: the page's own reset
     std::function<void()> onJudge;          // judged: the answer judge (after the answer lock)

@@ -15,6 +15,7 @@
 #include "content/gen/kit_page_batch.h"
 #include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/beads_table.h"
+#include "pages/combined/tables/combined_frames.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ void beadsPage(Generator& g, const BeadsRow& row) {
     strip(p, row);
     tileTray(p, row);
     beadTray(p);
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(combined::wiringOf(row), row.instruction);
 }
 
 void addScreens(Generator& g) {

@@ -12,6 +12,7 @@
 #include "content/gen/kit_pens.h"
 #include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/circling_table.h"
+#include "pages/combined/tables/combined_frames.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void circlingPage(Generator& g) {
     m.add(k::board(s, "tray", trayW, trayH, "#ffffff", k::lighter(accent, 0.5))).noMouse().at(960, trayY);
     for (int i = 0; i < n; ++i) k::placeTile(m, "a" + std::to_string(i), 960 + (i - (n - 1) / 2.0) * step, trayY);
 
-    k::lessonFrame(s, g, {.lesson = row.lesson, .page = row.page, .accent = accent, .named = {}, .instruction = row.instruction});
+    k::lessonFrame(s, g, {.lesson = row.lesson, .page = row.page, .accent = accent, .wiring = combined::wiringOf(row), .instruction = row.instruction});
     g.write(s);
 }
 

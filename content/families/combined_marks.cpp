@@ -14,6 +14,7 @@
 #include "content/gen/kit_pens.h"
 #include "content/gen/kit_tile_stock.h"
 #include "pages/combined/tables/marks_table.h"
+#include "pages/combined/tables/combined_frames.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void marksPage(Generator& g, const MarksRow& row) {
     cards(p, row);
     sums(p, row);
     tileTray(p, row);
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(combined::wiringOf(row), row.instruction);
 }
 
 void addScreens(Generator& g) {

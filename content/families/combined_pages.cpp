@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "content/gen/kit_page_batch.h"
 #include "content/gen/kit_pens.h"
 #include "pages/combined/tables/grid_table.h"
+#include "pages/combined/tables/combined_frames.h"
 
 namespace {
 
@@ -485,7 +485,7 @@ void gridPage(Generator& g, const GridRow& row) {
         clockPage(p);
         clockTray(p);
         k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent,
-                                .named = std::set<int>(row.wired.begin(), row.wired.end()), .instruction = row.instruction});
+                                .wiring = combined::wiringOf(row), .instruction = row.instruction});
         g.write(p.s);
         return;
     }
@@ -510,7 +510,7 @@ void gridPage(Generator& g, const GridRow& row) {
     case Tool::SortBoxes: sortTool(p); break;
     }
     k::lessonFrame(p.s, g, {.lesson = row.lesson, .page = row.page, .accent = p.accent,
-                            .named = std::set<int>(row.wired.begin(), row.wired.end()), .instruction = row.instruction});
+                            .wiring = combined::wiringOf(row), .instruction = row.instruction});
     g.write(p.s);
 }
 

@@ -15,6 +15,7 @@
 #include "content/gen/kit_lesson_page.h"
 #include "content/gen/kit_page_batch.h"
 #include "pages/tools/tables/drag_table.h"
+#include "pages/tools/tables/tool_frames.h"
 
 namespace {
 
@@ -119,9 +120,9 @@ public:
             }
     }
 
-    void finish(const std::set<int>& named, const std::string& instruction, bool pointRule, bool overlapRule) {
+    void finish(const shell::FrameWiring& wiring, const std::string& instruction, bool pointRule, bool overlapRule) {
         verify(pointRule, overlapRule);
-        k::lessonFrame(s, g, {.lesson = lesson_, .page = page_, .accent = accent, .named = named, .instruction = instruction});
+        k::lessonFrame(s, g, {.lesson = lesson_, .page = page_, .accent = accent, .wiring = wiring, .instruction = instruction});
         g.write(s);
     }
 
@@ -131,12 +132,6 @@ private:
     std::vector<Placed> items_, targets_, art_;
     int texts_ = 0;
 };
-
-std::set<int> named(const std::vector<int>& wired, const std::vector<int>& unwired = {}) {
-    std::set<int> out(wired.begin(), wired.end());
-    out.insert(unwired.begin(), unwired.end());
-    return out;
-}
 
 // x of column i of n, centred on the stage, `step` apart.
 double column(int i, int n, double step) { return 960 + (i - (n - 1) / 2.0) * step; }
@@ -283,7 +278,7 @@ void cardPage(Generator& g, const tools::CardRow& row) {
         cardTray(p, row.cards, kTrayY);
     }
     k::judgeSounds(p.s, g);
-    p.finish(named(row.wired), row.instruction, false, true);
+    p.finish(tools::wiringOf(row), row.instruction, false, true);
 }
 
 // ---- drop-sort and drop-fill -------------------------------------------------------------
@@ -320,7 +315,7 @@ void sortDropPage(Generator& g) {
         Sym s = card(p.s, "sum_" + std::to_string(item), row.items[size_t(item)], 210, 120, "#fff6fb", "#e88aae", 60);
         p.item(s, "a" + std::to_string(item + 1), column(i, n, 240), 337);
     }
-    p.finish({}, row.instruction, true, false);
+    p.finish(tools::wiringOf(row), row.instruction, true, false);
 }
 
 // A target picture of the drop-fill page: `value` things on a panel; from frame 2 a ring and a
@@ -362,7 +357,7 @@ void fillDropPage(Generator& g) {
         Sym s = card(p.s, sym, sym.substr(2));
         p.item(s, "a" + std::to_string(item + 1), column(i, ni, 170), kTrayY - 3);
     }
-    p.finish({}, row.instruction, true, false);
+    p.finish(tools::wiringOf(row), row.instruction, true, false);
 }
 
 // ---- free-drag counting ------------------------------------------------------------------
@@ -398,7 +393,7 @@ void countDragPage(Generator& g, const tools::CountDragRow& row) {
         for (int i = 0; i < row.items; ++i)
             p.item(thing(p.s, "carrot", row.thing, "#ffe3b3", "", 60), "a" + std::to_string(i + 1), column(i, row.items, 132) - 80, kTrayY);
     }
-    p.finish(named(row.wired, row.unwired), row.instruction, false, true);
+    p.finish(tools::wiringOf(row), row.instruction, false, true);
 }
 
 // ---- drop slots --------------------------------------------------------------------------
@@ -615,7 +610,7 @@ void slotPage(Generator& g, const tools::SlotRow& row) {
     bool point = row.drop == tools::HitRule::Point || row.judgeRule == tools::HitRule::Point;
     bool overlap = row.drop == tools::HitRule::Overlap || row.judgeRule == tools::HitRule::Overlap;
     if (row.judge == tools::SlotJudge::RowNumbers) point = true;  // the judge reads card origins in slot boxes
-    p.finish(named(row.wired, row.unwired), row.instruction, point, overlap);
+    p.finish(tools::wiringOf(row), row.instruction, point, overlap);
 }
 
 // A page that cannot be drawn is left out and named; the other pages are still written.

@@ -17,6 +17,7 @@
 #include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_page_batch.h"
 #include "pages/linematch/tables/line_table.h"
+#include "pages/linematch/tables/line_frames.h"
 
 namespace {
 
@@ -449,7 +450,7 @@ void linePage(Generator& g, const LineRow& row) {
     if (row.rule == Rule::Reveal) revealPictures(p, pl);
     if (!row.seBox.empty()) colouringTask(p);
     if (row.rule == Rule::InstantCheck) k::judgeSounds(p.scr, g);
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(linematch::wiringOf(row), row.instruction);
 }
 
 // A page whose row cannot be drawn is left out and named; the other pages are still written.

@@ -14,6 +14,7 @@
 #include "content/gen/kit_lesson_screen.h"
 #include "content/gen/kit_pens.h"
 #include "pages/tools/tables/pens_table.h"
+#include "pages/tools/tables/tool_frames.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void penPage(Generator& g, const tools::PenRow& row) {
         p.put(kp::markerPen(s), "penmc", kToolX - 100, 480);
     }
     p.clearButtons();
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- drawing with the canvas pen ------------------------------------------------------------
@@ -137,7 +138,7 @@ void canvasPage(Generator& g, const tools::CanvasRow& row) {
     Screen& s = p.screen();
     drawingPaper(p, row.instruction, row.task, row.given, "ss", true);
     p.toolTray("kuang", {{kp::pencil(s, "pencil_red", "#f03e3e"), "pen", 0}});
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- tap-to-mark ---------------------------------------------------------------------------
@@ -177,7 +178,7 @@ void markPage(Generator& g, const tools::MarkRow& row) {
         }
     }
     if (row.pen) p.toolTray("kuang", {{kp::pencil(s, "pencil_red", "#f03e3e"), "pen", 0}});
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- colouring -----------------------------------------------------------------------------
@@ -284,7 +285,7 @@ void colourPage(Generator& g, const tools::ColourRow& row) {
             break;
         }
     }
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- crayon and stamp colouring --------------------------------------------------------------
@@ -304,7 +305,7 @@ void crayonPage(Generator& g) {
     std::vector<std::tuple<std::string, std::string, int>> crayons;
     for (int k2 = 0; k2 < 3; ++k2) crayons.emplace_back(kp::crayon(s, "crayon", colours), "color" + std::to_string(k2), k2 + 1);
     p.toolTray("penBoard", crayons, "蜡笔盒");
-    p.finish({}, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // A stamp item: a plate of `count` things; frame 2 carries a red flower print, frame 3 a blue star;
@@ -343,7 +344,7 @@ void stampPage(Generator& g) {
                          {kp::stamp(s, "stamp_flower", "#f03e3e", "花"), "a1", 0},
                          {kp::stamp(s, "stamp_star", "#1c8ef0", "星"), "a2", 0}},
                 "印章盒", 0, -10, 0.8);
-    p.finish({}, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 void addScreens(Generator& g) {

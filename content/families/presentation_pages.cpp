@@ -8,6 +8,7 @@
 
 #include "content/families/lessons.h"
 #include "content/families/presentation_art.h"
+#include "pages/presentation/tables/presentation_frames.h"
 #include "content/gen/kit_page_batch.h"
 
 namespace {
@@ -36,13 +37,11 @@ void presentationPage(gen::Generator& g, const presentation::PresentationRow& ro
     const auto& l = gen::lessons::lesson(row.lesson);
     std::string section = scene ? "情境" : "课堂";
     k::FrameOptions fo;
-    fo.page = 1;
-    fo.pages = scene ? 0 : 2;
+    fo.page = scene ? 0 : 1;
     fo.accent = p.accent;
     fo.title = "第" + std::to_string(l.number) + "课 " + l.title + " · " + section;
     fo.titleSpeech = "第" + std::to_string(l.number) + "课，" + l.title + "，" + section;
-    fo.restart = presentation::hasRestart(row);
-    fo.answer = false;
+    fo.wiring = presentation::wiringOf(row);
     k::pageFrame(p.s, g, fo);
     k::narration(p.s, g, scene ? "s_qj1" : "s_r1", row.narration);
     checkControls(p);

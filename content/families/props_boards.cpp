@@ -12,6 +12,7 @@
 #include "content/families/lessons.h"
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
+#include "pages/presentation/tables/presentation_frames.h"
 #include "pages/presentation/tables/props_table.h"
 
 namespace {
@@ -596,11 +597,10 @@ void board(Generator& g, const BoardRow& row) {
 
     k::FrameOptions fo;
     fo.page = 2;
-    fo.pages = 2;
     fo.accent = accent;
     fo.title = "第" + std::to_string(lesson.number) + "课 " + lesson.title + " · 学具";
     fo.titleSound = false;
-    fo.answer = false;
+    fo.wiring = presentation::wiringOf(row);
     k::pageFrame(s, g, fo);
     k::narration(s, g, "s_r1", row.instruction);
     g.write(s);

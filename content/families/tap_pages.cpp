@@ -13,6 +13,7 @@
 #include "content/gen/kit_page_batch.h"
 #include "content/gen/kit_pens.h"
 #include "pages/tools/tables/taps_table.h"
+#include "pages/tools/tables/tool_frames.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void tapPathPage(Generator& g, const tools::TapPathRow& row) {
     p.instruction(row.instruction);
     if (row.form == tools::PathForm::InOrder) inOrderPath(p, row);
     else fromStartPath(p, row);
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- free linking ----------------------------------------------------------------------------
@@ -219,7 +220,7 @@ void freeLinkPage(Generator& g, const tools::FreeLinkRow& row) {
         double x = 360 + (i % half) * 300.0, y = top ? 470 : 640;
         p.put(name, "a" + std::to_string(i), x, y);
     }
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- dot joining -----------------------------------------------------------------------------
@@ -311,7 +312,7 @@ void dotJoinPage(Generator& g, const tools::DotJoinRow& row) {
     }
     p.put(kp::tray(s, "pen_tray", 260, 280, "笔盒"), "kuang", 1740, 680);
     p.put(kp::pencil(s, "pencil_red", "#f03e3e"), "pen", 1650, 680);
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- two-way choice --------------------------------------------------------------------------
@@ -340,7 +341,7 @@ void choicePage(Generator& g, const tools::ChoiceRow& row) {
         }
         p.put(s.clip("choice_" + std::to_string(i + 1), t), "a" + std::to_string(i + 1), 540 + i * 840.0, 560);
     }
-    p.finish(row.wired, {}, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- instant taps ----------------------------------------------------------------------------
@@ -386,7 +387,7 @@ void instantPage(Generator& g, const tools::InstantRow& row) {
     }
     p.put(feedbackClip(s, "right_badge", true), "duimc", 1660, 420);
     p.put(feedbackClip(s, "wrong_badge", false), "cuomc", 1660, 660);
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- order taps ------------------------------------------------------------------------------
@@ -426,7 +427,7 @@ void orderPage(Generator& g, const tools::OrderRow& row) {
         t.add(k::emoji(s, row.thing, row.sizes[size_t(i)]));
         p.put(s.clip("lined_fish_" + std::to_string(i), t), "line" + std::to_string(i), x, 790);
     }
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- answer reveal and frame-only pages ------------------------------------------------------
@@ -457,7 +458,7 @@ void revealPage(Generator& g, const tools::RevealRow& row) {
         t.add(k::text(s, "answer_txt", k::asRead(row.answer), 80, c::navy, true, 540));
         p.put(s.clip("answer", t), "mc", 960, 810);
     }
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 // ---- dice ------------------------------------------------------------------------------------
@@ -578,7 +579,7 @@ void dicePage(Generator& g, const tools::DiceRow& row) {
     p.instruction(row.instruction);
     if (row.form == tools::DiceForm::OneDie) oneDiePage(p, row);
     else swatchPage(p, row);
-    p.finish(row.wired, row.unwired, row.instruction);
+    p.finish(tools::wiringOf(row), row.instruction);
 }
 
 void addScreens(Generator& g) {

@@ -15,6 +15,7 @@
 #include "content/gen/kit_lesson_page.h"
 #include "content/gen/kit_page_batch.h"
 #include "pages/tiles/tables/tile_table.h"
+#include "pages/tiles/tables/tile_frames.h"
 
 namespace {
 
@@ -1016,9 +1017,9 @@ void boxStickTask(Page& p) {
 
 // ---- the frame ---------------------------------------------------------------------------
 
-// The frame's controls, the title, the page buttons the row names and the narrations.
-void frameOf(Page& p, const std::set<int>& named, const std::string& instruction) {
-    k::lessonFrame(p.s, p.g, {.lesson = p.row.lesson, .page = p.row.page, .accent = p.accent, .named = named,
+// The frame's controls as the row wires them, the title and the narrations.
+void frameOf(Page& p, const shell::FrameWiring& wiring, const std::string& instruction) {
+    k::lessonFrame(p.s, p.g, {.lesson = p.row.lesson, .page = p.row.page, .accent = p.accent, .wiring = wiring,
                               .instruction = instruction});
 }
 
@@ -1092,10 +1093,8 @@ void tilePage(Generator& g, const TileRow& row) {
     tray(p);
     if (row.lesson == 12 && row.page == "lian1")
         p.m.add(k::text(p.s, "page_txt", "从小到大", 40, c::ink, true, 240)).name("txt").noMouse().at(960, p.captionY);
-    std::set<int> named(row.wired.begin(), row.wired.end());
-    named.insert(row.unwired.begin(), row.unwired.end());
     if (row.titleExtra == tiles::TitleExtra::ClipAtNarrationEnd) narrationEndClip(p);
-    frameOf(p, named, row.instruction);
+    frameOf(p, tiles::wiringOf(row), row.instruction);
     p.verify();
     g.write(p.s);
 }
@@ -1194,7 +1193,7 @@ void sortPage(Generator& g) {
         p.deco(k::emoji(p.s, kSortKinds[size_t(kind)], 46), x - 38, 804);
         p.deco(k::text(p.s, "target_" + std::to_string(kind), std::to_string(target), 52, c::navy, true, 80), x + 42, 804);
     }
-    frameOf(p, {2}, row.instruction);
+    frameOf(p, tiles::wiringOf(row), row.instruction);
     g.write(p.s);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 
 namespace gen::kit {
@@ -341,6 +342,38 @@ std::string labelButton(Screen& s, const std::string& name, double r, const std:
     return s.button(name, u, o, d);
 }
 
+namespace {
+
+// The inactive look: flat (no shadow, no gradient), grey-blue, its ink faded, so it still belongs
+// to the page and reads as not pressable.
+const std::string kInactiveFill = "#e3e8ee";
+const std::string kInactiveEdge = "#c9d1db";
+const std::string kInactiveInk = "#a9b3c1";
+
+Shape flatDisc(double r) {
+    Shape d;
+    d.circle(0, 0, r).fill(kInactiveFill);
+    d.stroke(kInactiveEdge, std::max(3.0, r * 0.05));
+    return d;
+}
+
+}  // namespace
+
+std::string inactiveRoundButton(Screen& s, const std::string& name, double r, const Icon& icon) {
+    if (s.has(name)) return name;
+    Shape up = flatDisc(r);
+    up.append(icon(r, kInactiveInk));
+    return s.button(name, s.shape(name + "_up", up));
+}
+
+std::string inactiveLabelButton(Screen& s, const std::string& name, double r, const std::string& label, double size) {
+    if (s.has(name)) return name;
+    Timeline t(1);
+    t.add(s.shape(name + "_art", flatDisc(r)));
+    t.add(text(s, name + "_label", label, size, kInactiveInk, true, r * 2));
+    return s.button(name, s.clip(name + "_up", t));
+}
+
 // ---- the page frame ----------------------------------------------------------------------
 
 void pageBackground(Screen& s) { s.main().add(skyBackground(s)).name("bg").noMouse(); }
@@ -351,6 +384,54 @@ void judgeSounds(Screen& s, Generator& g) {
     g.effect(s, "Rsond", "chime");
     g.effect(s, "Wsond", "soft_tone");
 }
+
+namespace {
+
+// The ring round the current page's number.
+std::string pageRing(Screen& s, const std::string& accent) {
+    Shape ring;
+    ring.circle(0, 0, frame::pageR + 10).stroke(accent, 5);
+    return s.shape("page_ring", ring);
+}
+
+// The current page's mark, a picture: its number on the page's accent, in its ring.
+std::string pageMark(Screen& s, const std::string& accent, int n) {
+    std::string name = "page_mark_" + std::to_string(n);
+    if (s.has(name)) return name;
+    Timeline t(1);
+    t.add(pageRing(s, accent));
+    t.add(s.shape(name + "_art", disc(frame::pageR, accent)));
+    t.add(text(s, name + "_label", std::to_string(n), 44, colour::white, true, frame::pageR * 2));
+    return s.clip(name, t);
+}
+
+// The page buttons the wiring places, and the current page, centred along the bottom in number
+// order. A wired button looks pressable (the current one in the page's accent, in its ring), an
+// unwired one inactive; the current page without a button of its own is its mark alone.
+void pageButtons(Screen& s, const std::string& accent, int current, const shell::FrameWiring& w) {
+    std::set<int> all(w.pageButtons.begin(), w.pageButtons.end());
+    all.insert(w.unwiredButtons.begin(), w.unwiredButtons.end());
+    const bool currentPlaced = all.contains(current);
+    if (current > 0) all.insert(current);
+    double x = 960 - frame::pageStep * (double(all.size()) - 1) / 2.0;
+    for (int n : all) {
+        const std::string label = std::to_string(n);
+        Timeline& m = s.main();
+        if (n == current && !currentPlaced) {
+            m.add(pageMark(s, accent, n)).noMouse().at(x, frame::pageY);
+        } else if (!shell::wiresPageButton(w, n)) {
+            m.add(inactiveLabelButton(s, "page_off_" + label, frame::pageR, label, 44)).name("g" + label).at(x, frame::pageY);
+        } else if (n == current) {
+            m.add(pageRing(s, accent)).noMouse().at(x, frame::pageY);
+            m.add(labelButton(s, "page_cur_" + label, frame::pageR, accent, label, 44, colour::white)).name("g" + label).at(x, frame::pageY);
+        } else {
+            m.add(labelButton(s, "page_" + label, frame::pageR, "#ffffff", label, 44, colour::navy)).name("g" + label).at(x, frame::pageY);
+        }
+        x += frame::pageStep;
+    }
+}
+
+}  // namespace
 
 void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
     using namespace frame;
@@ -378,28 +459,19 @@ void pageFrame(Screen& s, Generator& g, const FrameOptions& o) {
         if (o.titleSound) narration(s, g, "title_sond", o.titleSpeech.empty() ? o.title : o.titleSpeech);
     }
 
-    if (o.restart) m.add(roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)).name("restart").at(restartX, restartY);
-    if (o.answer) m.add(roundButton(s, "btn_da", daR, colour::green, iconCheck)).name("da").at(daX, daY);
-
-    if (o.pages > 0) {
-        double x0 = 960 - pageStep * (o.pages - 1) / 2.0;
-        for (int i = 1; i <= o.pages; ++i) {
-            bool current = i == o.page;
-            std::string sym = current ? "page_cur_" + std::to_string(i) : "page_" + std::to_string(i);
-            if (current) {
-                labelButton(s, sym, pageR, o.accent, std::to_string(i), 44, colour::white);
-            } else {
-                labelButton(s, sym, pageR, "#ffffff", std::to_string(i), 44, colour::navy);
-            }
-            if (current) {
-                // a ring round the current page's button
-                Shape ring;
-                ring.circle(0, 0, pageR + 10).stroke(o.accent, 5);
-                m.add(s.shape("page_ring", ring)).noMouse().at(x0 + pageStep * (i - 1), pageY);
-            }
-            m.add(sym).name("g" + std::to_string(i)).at(x0 + pageStep * (i - 1), pageY);
-        }
+    const shell::FrameWiring& w = o.wiring;
+    if (shell::placesRestart(w.restart)) {
+        std::string sym = shell::wiresRestart(w.restart)
+                              ? roundButton(s, "btn_restart", restartR, colour::violet, iconRestart)
+                              : inactiveRoundButton(s, "btn_restart_off", restartR, iconRestart);
+        m.add(sym).name("restart").at(restartX, restartY);
     }
+    if (shell::placesAnswer(w.answer)) {
+        std::string sym = shell::wiresAnswer(w.answer) ? roundButton(s, "btn_da", daR, colour::green, iconCheck)
+                                                       : inactiveRoundButton(s, "btn_da_off", daR, iconCheck);
+        m.add(sym).name("da").at(daX, daY);
+    }
+    pageButtons(s, o.accent, o.page, w);
     clickSound(s, g);
 }
 

@@ -10,6 +10,7 @@
 
 #include "content/gen/generator.h"
 #include "content/gen/json_screen.h"
+#include "shell/frame_wiring.h"
 
 namespace gen::kit {
 
@@ -122,22 +123,28 @@ std::string roundButton(Screen& s, const std::string& name, double r, const std:
 // A round button with a number or a short label on it.
 std::string labelButton(Screen& s, const std::string& name, double r, const std::string& fill, const std::string& label,
                         double size, const std::string& ink = colour::white);
+// The same two, for a control placed where it does nothing: a flat grey disc with a faded icon or
+// label, and one state only, so it shows no hover and no pressed look.
+std::string inactiveRoundButton(Screen& s, const std::string& name, double r, const Icon& icon);
+std::string inactiveLabelButton(Screen& s, const std::string& name, double r, const std::string& label, double size);
 
 // ---- the page frame ----------------------------------------------------------------------
 struct FrameOptions {
-    int page = 1;   // the page marked among the page buttons (1..pages)
-    int pages = 6;  // how many page buttons g1..gN (0: none)
+    int page = 0;  // the current page, marked among the page buttons (0: no mark)
     std::string accent = colour::orange;
     std::string title;        // the page title beside the speaker; empty: none
     std::string titleSpeech;  // spoken by title_sond; empty: the title
     bool titleSound = true;   // title_sond is made (section entry pages); false: the title shows only
-    bool answer = true;       // the answer button da; false: pages that judge nothing
-    bool restart = true;      // the restart button; false: pages without a restart
+    // What the page's behaviour wires (the row's wiringOf): which of restart, da and the page
+    // buttons are placed, and which of them look pressable.
+    shell::FrameWiring wiring;
 };
 // The bottom layer of a lesson page: the sky-to-cream background (instance "bg").
 void pageBackground(Screen& s);
-// The controls on top: _back, title_btn, restart, da, g1..gN, the title text and title_sond
-// (restart and da where the options ask for them).
+// The controls on top: _back, title_btn, the title text and title_sond, and as the wiring places
+// them restart, da and the page buttons g<N> centred along the bottom. A control placed without a
+// handler takes the inactive look. The current page is marked; its mark is a page button only
+// where the page places one for it, and otherwise a picture.
 // Call after the page's own layers so that the controls stay on top.
 void pageFrame(Screen& s, Generator& g, const FrameOptions& o);
 // The click sound symbol ("click") every screen with buttons may play.

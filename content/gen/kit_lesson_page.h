@@ -1,12 +1,13 @@
 #pragma once
-// The frame of a lesson's exercise or practice page: the shared page frame, the page title with the
-// lesson and section, the page buttons the page names (the current page marked; the others it
-// names are placed as buttons, wired or not), and the spoken title and narration.
-#include <set>
+// The frame of a lesson's exercise, practice or classroom page: the shared page frame with the page
+// title naming the lesson and section, the controls the page's row wires (the row's wiringOf; a
+// control placed without a handler in its inactive look), the current page marked, and the spoken
+// title and narration.
 #include <string>
 
 #include "content/gen/generator.h"
 #include "content/gen/json_screen.h"
+#include "shell/frame_wiring.h"
 
 namespace gen::kit {
 
@@ -14,7 +15,7 @@ struct LessonPage {
     int lesson = 1;
     std::string page;              // "tiandi3", "lian1", "ketang1"
     std::string accent;
-    std::set<int> named;           // page buttons g<N> placed as buttons
+    shell::FrameWiring wiring;     // what the page's behaviour wires
     std::string instruction;       // spoken by the narration
 };
 

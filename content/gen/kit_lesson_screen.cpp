@@ -17,11 +17,8 @@ void LessonScreen::instruction(const std::string& text) {
     deco(kit::instruction(s, "ins", text, 1760), 960, 214);
 }
 
-void LessonScreen::finish(const std::vector<int>& wired, const std::vector<int>& unwired, const std::string& instruction) {
-    LessonPage lp{.lesson = lesson_, .page = page_, .accent = accent_, .named = {}, .instruction = instruction};
-    lp.named.insert(wired.begin(), wired.end());
-    lp.named.insert(unwired.begin(), unwired.end());
-    lessonFrame(s, g, lp);
+void LessonScreen::finish(const shell::FrameWiring& wiring, const std::string& instruction) {
+    lessonFrame(s, g, {.lesson = lesson_, .page = page_, .accent = accent_, .wiring = wiring, .instruction = instruction});
     g.write(s);
 }
 

@@ -4,10 +4,10 @@
 // through, controls under instance names), the instruction line, and at the end the lesson frame on
 // top and the file written.
 #include <string>
-#include <vector>
 
 #include "content/gen/generator.h"
 #include "content/gen/json_screen.h"
+#include "shell/frame_wiring.h"
 
 namespace gen::kit {
 
@@ -22,8 +22,8 @@ public:
     }
     // The instruction, 40 px, centred on one line under the title.
     void instruction(const std::string& text);
-    // The lesson frame with the wired and the placed page buttons; writes the screen.
-    void finish(const std::vector<int>& wired, const std::vector<int>& unwired, const std::string& instruction);
+    // The lesson frame as the page's row wires it (wiringOf); writes the screen.
+    void finish(const shell::FrameWiring& wiring, const std::string& instruction);
     Screen& screen() { return s; }
     // "lesson N page", for what the generator reports.
     std::string where() const { return "lesson " + std::to_string(lesson_) + " " + page_; }

@@ -2,13 +2,10 @@
 
 namespace combined {
 
-std::unique_ptr<shell::PageFrame> judgedFrame(rt::Behaviour& page, shell::PageKind kind, const std::vector<int>& wired,
+std::unique_ptr<shell::PageFrame> judgedFrame(rt::Behaviour& page, shell::PageKind kind, shell::FrameWiring wiring,
                                               std::function<void()> restart, std::function<void()> judge) {
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{std::move(wiring)};
     fo.kind = kind;
-    fo.pageButtons = wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::Judged;
     fo.onRestart = std::move(restart);
     fo.onJudge = std::move(judge);
     auto frame = std::make_unique<shell::PageFrame>(page, std::move(fo));

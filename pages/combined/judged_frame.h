@@ -1,12 +1,13 @@
 #pragma once
-// What every judged combined page shares around its own tasks: the page frame with the page
-// buttons of its chain, a local restart and the answer button judged after its lock, and the
+// What every judged combined page shares around its own tasks: the page frame as its row wires it
+// (wiringOf), the restart and the answer judge after its lock calling the page's own, and the
 // feedback overlay that lifts the lock when its movie is removed; and the engine of a page that
 // answers in one row of slots.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "pages/combined/tables/combined_frames.h"
 #include "pages/tiles/tile_engine.h"
 #include "shell/feedback.h"
 #include "shell/page_frame.h"
@@ -14,7 +15,7 @@
 namespace combined {
 
 // Made and set up at once, so a page places its steps before or after them.
-std::unique_ptr<shell::PageFrame> judgedFrame(rt::Behaviour& page, shell::PageKind kind, const std::vector<int>& wired,
+std::unique_ptr<shell::PageFrame> judgedFrame(rt::Behaviour& page, shell::PageKind kind, shell::FrameWiring wiring,
                                               std::function<void()> restart, std::function<void()> judge);
 std::unique_ptr<shell::FeedbackOverlay> unlockingFeedback(rt::Behaviour& page, shell::PageFrame& frame);
 

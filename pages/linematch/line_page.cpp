@@ -1,5 +1,6 @@
 #include "pages/linematch/line_page.h"
 
+#include "pages/linematch/tables/line_frames.h"
 #include "shell/page_id.h"
 
 namespace linematch {
@@ -14,11 +15,8 @@ void LinePage::setup() {
         return;
     }
     const bool instant = row_->rule == Rule::InstantCheck;
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = *kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = *kind == shell::PageKind::Practice ? shell::RestartForm::Reload : shell::RestartForm::Local;
-    fo.answer = instant ? shell::AnswerForm::PlacedUnwired : shell::AnswerForm::Judged;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { daF(); };
     fo.judgeHandler = "daF";

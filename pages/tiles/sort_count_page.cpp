@@ -1,17 +1,14 @@
 #include "pages/tiles/sort_count_page.h"
 
-#include "pages/tiles/tables/tile_table.h"
+#include "pages/tiles/tables/tile_frames.h"
 #include "runtime/stage.h"
 
 namespace tiles {
 
 void SortCountPage::setup() {
     const SortRow& row = sortPage();
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(row)};
     fo.kind = shell::PageKind::Exercise1;
-    fo.pageButtons = {2};
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::Judged;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));

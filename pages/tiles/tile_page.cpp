@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "pages/tiles/tables/tile_frames.h"
 #include "runtime/stage.h"
 
 namespace tiles {
@@ -43,11 +44,8 @@ void TilePage::setup() {
         trace(path + ": no tile page row for this screen; the page stays inert");
         return;
     }
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = *kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = *kind == shell::PageKind::Practice ? shell::RestartForm::Reload : shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::Judged;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     switch (row_->titleExtra) {

@@ -219,6 +219,8 @@ TEST_F(Screens, KitPageFrameTilesAndSlots) {
         gen::kit::FrameOptions o;
         o.page = 3;
         o.title = "1～5的认识";
+        o.wiring.pageButtons = {2, 3, 4};
+        o.wiring.unwiredButtons = {1, 5, 6};
         gen::kit::pageFrame(s, g, o);
         g.write(s);
         std::ostringstream log;

@@ -28,7 +28,7 @@ void BeadsPage::setup() {
     if (!where) return;
     row_ = findBeadsPage(where->lesson, where->page);
 
-    frame_ = judgedFrame(*this, where->kind, row_->wired, [this] { restartF(); }, [this] { panduan(); });
+    frame_ = judgedFrame(*this, where->kind, wiringOf(*row_), [this] { restartF(); }, [this] { panduan(); });
 
     setupBeads('c', kTensBeads, c_, cx, cy);
     setupBeads('d', kOnesBeads, d_, dx, dy);

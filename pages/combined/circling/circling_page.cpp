@@ -27,10 +27,8 @@ void CirclingPage::setup() {
     engine_ = std::make_unique<tiles::TileEngine>(*this, oneRowEngine(row));
     engine_->setup();
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(row)};
     fo.kind = where->kind;
-    fo.restart = shell::RestartForm::Reload;
-    fo.answer = shell::AnswerForm::Judged;
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     frame_->setup();

@@ -29,7 +29,7 @@ void GridPage::setup() {
     if (!where) return;
     row_ = findGridPage(where->lesson, where->page);
 
-    frame_ = judgedFrame(*this, where->kind, row_->wired, [this] { restartF(); }, [this] { panduan(); });
+    frame_ = judgedFrame(*this, where->kind, wiringOf(*row_), [this] { restartF(); }, [this] { panduan(); });
 
     setupTool();  // below the clone layer: clones pass over the tool
 

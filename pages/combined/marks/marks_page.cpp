@@ -16,7 +16,7 @@ void MarksPage::setup() {
     if (!where) return;
     row_ = findMarksPage(where->lesson, where->page);
 
-    frame_ = judgedFrame(*this, where->kind, row_->wired, [this] { restartF(); }, [this] { panduan(); });
+    frame_ = judgedFrame(*this, where->kind, wiringOf(*row_), [this] { restartF(); }, [this] { panduan(); });
 
     // The one pen, without a tray; a pick-up raises it above the clone layer and any feedback.
     tools::HeldToolConfig hc;

@@ -6,6 +6,7 @@
 #include "pages/presentation/classroom/show_hide.h"
 #include "pages/presentation/classroom/sliding_pairs.h"
 #include "pages/presentation/classroom/sound_buttons.h"
+#include "pages/presentation/tables/presentation_frames.h"
 #include "shell/page_id.h"
 
 namespace presentation {
@@ -41,11 +42,8 @@ void PresentationPage::setup() {
         trace(path + ": no scene or classroom page row for this screen; the page stays inert");
         return;
     }
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = *kind;
-    if (*kind == shell::PageKind::Classroom1) fo.pageButtons = {2};
-    fo.restart = hasRestart(*row_) ? shell::RestartForm::Local : shell::RestartForm::None;
-    fo.answer = shell::AnswerForm::Absent;
     if (row_->form == Form::DragShapes && row_->drag.raiseTitle) fo.titleStep = shell::TitleStep::RaiseEveryPress;
     fo.onRestart = [this] {
         if (form_) form_->restartF();

@@ -1,5 +1,6 @@
 #include "pages/presentation/props/props_page.h"
 
+#include "pages/presentation/tables/presentation_frames.h"
 #include "shell/page_id.h"
 
 namespace presentation {
@@ -14,12 +15,9 @@ void PropsPage::setup() {
     }
     if (id->page != "ketang2") trace(path + ": a props board on a page other than ketang2; it runs lesson " +
                                      std::to_string(id->lesson) + "'s board");
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = shell::PageKind::Classroom2;
-    fo.pageButtons = {1};
-    fo.restart = shell::RestartForm::Local;
     fo.restartHandler = "reF";
-    fo.answer = shell::AnswerForm::Absent;
     fo.onRestart = [this] { board_->reF(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     board_ = std::make_unique<PropsBoard>(*this, *row_);

@@ -8,7 +8,7 @@ void CardJudgePage::setup() {
     auto w = where();
     row_ = w ? findCardPage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("card page");
-    makeFrame(frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::PlacedUnwired));
+    makeFrame(frameFor(*w, wiringOf(*row_)));
     frame_->setup();
     sounds_ = std::make_unique<shell::ClickSounds>(*this, *frame_);
     sounds_->setup();

@@ -8,7 +8,7 @@ void CountDragPage::setup() {
     if (!row_) return inert("counting page");
     shell::FeedbackOptions fb;
     fb.afterRemove = [this] { emptyBoxes(); };
-    makeFrame(frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::Judged), std::move(fb));
+    makeFrame(frameFor(*w, wiringOf(*row_)), std::move(fb));
     frame_->setup();
     emptyBoxes();
     items_.setup("a", 1, row_->items);  // a drop only ends the drag

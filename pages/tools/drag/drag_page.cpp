@@ -13,13 +13,9 @@ void DragPage::inert(const char* family) const {
     trace(screen().path() + ": no " + family + " row for this screen; the page stays inert");
 }
 
-shell::FrameOptions DragPage::frameFor(const Where& w, const std::vector<int>& wired, shell::RestartForm restart,
-                                      shell::AnswerForm answer) {
-    shell::FrameOptions fo;
+shell::FrameOptions DragPage::frameFor(const Where& w, shell::FrameWiring wiring) {
+    shell::FrameOptions fo{std::move(wiring)};
     fo.kind = w.kind;
-    fo.pageButtons = wired;
-    fo.restart = restart;
-    fo.answer = answer;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     return fo;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/tools/tables/tool_frames.h"
 #include "shell/feedback.h"
 #include "shell/page_frame.h"
 #include "shell/page_id.h"
@@ -29,10 +30,9 @@ protected:
     std::optional<Where> where() const;
     // A page without a table row: a diagnostic trace, and the page stays inert.
     void inert(const char* family) const;
-    // The frame options of a page: its kind, page buttons, restart and answer forms, with the
+    // The frame options of a page: its kind and what its row wires (wiringOf(row)), with the
     // restart and the judge calling the page's own.
-    shell::FrameOptions frameFor(const Where& w, const std::vector<int>& wired, shell::RestartForm restart,
-                                 shell::AnswerForm answer);
+    shell::FrameOptions frameFor(const Where& w, shell::FrameWiring wiring);
     // The answer judge from `da`: the answer lock, then right or wrong feedback by the verdict.
     template <class Page>
     void judgeBy(Page* page, bool (Page::*jisuan)()) {

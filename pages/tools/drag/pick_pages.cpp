@@ -19,7 +19,7 @@ void DropSortPage::setup() {
     const SortDropRow& r = sortDropPage();
     if (!w || w->lesson != r.lesson || w->page != r.page) return inert("drop-sort");
     row_ = &r;
-    makeFrame(frameFor(*w, {}, shell::RestartForm::Reload, shell::AnswerForm::PlacedUnwired));
+    makeFrame(frameFor(*w, wiringOf(r)));
     const int count = int(r.items.size());
     items_.setup("a", 1, count);
     pictures_ = findRow(*this, "c", 1, count, "in-bin picture");
@@ -60,7 +60,7 @@ void DropFillPage::setup() {
     if (!w || w->lesson != r.lesson || w->page != r.page) return inert("drop-fill");
     shell::FeedbackOptions fb;
     fb.unlockOnRemove = false;
-    makeFrame(frameFor(*w, {}, shell::RestartForm::Reload, shell::AnswerForm::PlacedUnwired), std::move(fb));
+    makeFrame(frameFor(*w, wiringOf(r)), std::move(fb));
     items_.setup("a", 1, int(r.itemSymbols.size()));
     pictures_ = findRow(*this, "b", 1, int(r.pictureSymbols.size()), "target picture");
     items_.onRelease = [this](const Item& pressed, const Item&) {

@@ -8,9 +8,7 @@ void DropSlotPage::setup() {
     auto w = where();
     row_ = w ? findSlotPage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("drop-slot page");
-    const bool practice = w->kind == shell::PageKind::Practice;
-    makeFrame(frameFor(*w, row_->wired, practice ? shell::RestartForm::Reload : shell::RestartForm::Local,
-                       shell::AnswerForm::Judged));
+    makeFrame(frameFor(*w, wiringOf(*row_)));
     frame_->setup();
     duiArr = row_->judge == SlotJudge::Coverage ? std::vector<int>(size_t(row_->judgedTargets), 0) : row_->answer;
     items_.setup(row_->itemPrefix, row_->firstItem, row_->items);

@@ -11,11 +11,8 @@ void CanvasPenPage::setup() {
     if (!where) return;
     const CanvasRow* row = findCanvasPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row)};
     fo.kind = where->kind;
-    fo.pageButtons = row->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = shell::AnswerForm::PlacedUnwired;
     fo.onRestart = [this] { restartF(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     frame_->setup();

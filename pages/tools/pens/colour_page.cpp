@@ -18,13 +18,9 @@ void ColourPenPage::setup() {
     auto where = pageWhere(*this, "colour pen", [](int l, const std::string& p) { return findColourPage(l, p); });
     if (!where) return;
     row_ = findColourPage(where->lesson, where->page);
-    const bool judged = row_->form != ColourForm::Apples;
-
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
+    const bool judged = fo.answer == shell::AnswerForm::Judged;
     fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = judged ? shell::AnswerForm::Judged : shell::AnswerForm::PlacedUnwired;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));

@@ -6,13 +6,11 @@ namespace tools {
 
 namespace {
 
-// The practice page's frame: reload restart, `da` judged by `judge` under the handler name given.
-std::unique_ptr<shell::PageFrame> practiceFrame(rt::Behaviour& page, shell::PageKind kind, const char* handler,
-                                                std::function<void()> judge) {
-    shell::FrameOptions fo;
+// The practice page's frame as its row wires it, `da` judged by `judge` under the handler name given.
+std::unique_ptr<shell::PageFrame> practiceFrame(rt::Behaviour& page, shell::PageKind kind, shell::FrameWiring wiring,
+                                                const char* handler, std::function<void()> judge) {
+    shell::FrameOptions fo{std::move(wiring)};
     fo.kind = kind;
-    fo.restart = shell::RestartForm::Reload;
-    fo.answer = shell::AnswerForm::Judged;
     fo.onJudge = std::move(judge);
     fo.judgeHandler = handler;
     auto f = std::make_unique<shell::PageFrame>(page, std::move(fo));
@@ -35,7 +33,7 @@ void CrayonPage::setup() {
     const CrayonRow& row = crayonPage();
     auto where = pageWhere(*this, "crayon", [&](int l, const std::string& p) { return l == row.lesson && p == row.page; });
     if (!where) return;
-    frame_ = practiceFrame(*this, where->kind, "panduan", [this] { panduan(); });
+    frame_ = practiceFrame(*this, where->kind, wiringOf(row), "panduan", [this] { panduan(); });
 
     ColourPensConfig c;
     c.tools.prefix = "color";
@@ -76,7 +74,7 @@ void StampPage::setup() {
     const StampRow& row = stampPage();
     auto where = pageWhere(*this, "stamp", [&](int l, const std::string& p) { return l == row.lesson && p == row.page; });
     if (!where) return;
-    frame_ = practiceFrame(*this, where->kind, "daF", [this] { daF(); });
+    frame_ = practiceFrame(*this, where->kind, wiringOf(row), "daF", [this] { daF(); });
 
     ColourPensConfig c;
     c.tools.prefix = "a";

@@ -9,11 +9,9 @@ void MarkPage::setup() {
     if (!where) return;
     row_ = findMarkPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
+    const bool judged = fo.answer == shell::AnswerForm::Judged;
     fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::Local;
-    fo.answer = row_->judged() ? shell::AnswerForm::Judged : shell::AnswerForm::PlacedUnwired;
     fo.onRestart = [this] { restartF(); };
     fo.onJudge = [this] { panduan(); };
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
@@ -36,7 +34,7 @@ void MarkPage::setup() {
     }
     marks_ = std::make_unique<TapMarks>(*this, std::move(mc));
     marks_->setup();
-    if (row_->judged()) {
+    if (judged) {
         shell::FeedbackOptions fb;
         fb.unlock = [this] { frame_->unlockAnswer(); };
         feedback_ = std::make_unique<shell::FeedbackOverlay>(*this, std::move(fb));

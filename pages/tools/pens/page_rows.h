@@ -1,9 +1,10 @@
 #pragma once
-// How a pen page finds its table row and its page kind from its own content path, and the frame
-// options every pen page starts from.
+// How a pen page finds its table row and its page kind from its own content path, and what its
+// row wires in its frame (wiringOf).
 #include <optional>
 #include <string>
 
+#include "pages/tools/tables/tool_frames.h"
 #include "shell/page_frame.h"
 #include "shell/page_id.h"
 

@@ -16,11 +16,8 @@ void PenPage::setup() {
     if (!where) return;
     row_ = findPenPage(where->lesson, where->page);
 
-    shell::FrameOptions fo;
+    shell::FrameOptions fo{wiringOf(*row_)};
     fo.kind = where->kind;
-    fo.pageButtons = row_->wired;
-    fo.restart = shell::RestartForm::PlacedUnwired;
-    fo.answer = shell::AnswerForm::PlacedUnwired;
     frame_ = std::make_unique<shell::PageFrame>(*this, std::move(fo));
     frame_->setup();
 

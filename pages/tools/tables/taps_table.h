@@ -21,6 +21,7 @@ struct TapPathRow {
     std::vector<int> duiArr;  // the answer (FromStart: ascending, its last entry the end point)
     std::vector<int> wired;
     std::vector<int> unwired;
+    bool titleTrace = false;  // the title button writes "aa" when it starts the narration
     std::string instruction;
     // What the picture shows at each point a1..aN: InOrder, the number of things at the point;
     // FromStart, 1 where the point holds a thing to fetch (every other point holds none).
@@ -34,6 +35,7 @@ struct FreeLinkRow {
     std::string page = "tiandi2";
     int aNum = 10;             // items a0 .. a<aNum - 1>
     std::vector<int> wired;
+    bool titleTrace = false;  // the title button writes "aa" when it starts the narration
     std::string instruction;
     std::vector<int> counts;   // the dots each item shows, in index order
     int total = 0;             // what two linked items make together
@@ -45,6 +47,7 @@ struct DotJoinRow {
     std::string page = "tiandi2";
     int aNum = 39;             // dots a0 .. a<aNum - 1>; the answer is 0, 1, .., aNum - 1
     std::vector<int> wired;
+    bool titleTrace = false;  // the title button writes "aa" when it starts the narration
     std::string instruction;
 };
 

@@ -12,7 +12,7 @@ const std::vector<TapPathRow>& tapPathPages() {
          .instruction = "数一数，连一连：按1、2、3、4、5的顺序，依次点有1个、2个、3个、4个、5个的图。",
          .shows = {1, 2, 3, 4, 5}},
         {.lesson = 1, .page = "tiandi2", .form = PathForm::FromStart, .points = 16, .duiArr = {3, 6, 9, 13, 16},
-         .wired = {1, 2, 3},
+         .wired = {1, 2, 3}, .titleTrace = true,
          .instruction = "小猴要摘4个桃子再回家：先点小猴，再点有桃子的4块石头，最后点小猴的家。",
          .shows = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}},
     };
@@ -21,7 +21,7 @@ const std::vector<TapPathRow>& tapPathPages() {
 
 const FreeLinkRow& freeLinkPage() {
     static const FreeLinkRow row{
-        .wired = {1, 2, 3},
+        .wired = {1, 2, 3}, .titleTrace = true,
         .instruction = "上面一张和下面一张合起来是7个点，就用线连起来：先点一张，再点另一张。",
         .counts = {1, 2, 3, 4, 5, 4, 6, 2, 5, 3},
         .total = 7};
@@ -30,7 +30,7 @@ const FreeLinkRow& freeLinkPage() {
 
 const DotJoinRow& dotJoinPage() {
     static const DotJoinRow row{
-        .wired = {1, 2, 3},
+        .wired = {1, 2, 3}, .titleTrace = true,
         .instruction = "拿起笔，从0开始，按0、1、2、3……38的顺序点一点，看看连出了什么。"};
     return row;
 }

@@ -6,7 +6,7 @@ void ChoicePage::setup() {
     auto w = where();
     row_ = w ? findChoicePage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("two-way choice");
-    auto fo = frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::Judged);
+    auto fo = frameFor(*w, wiringOf(*row_));
     fo.judgeHandler = "daFun";
     makeFrame(std::move(fo));
     frame_->setup();

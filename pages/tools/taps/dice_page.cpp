@@ -6,7 +6,7 @@ void DicePage::setup() {
     auto w = where();
     row_ = w ? findDicePage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("dice");
-    makeFrame(frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::PlacedUnwired));
+    makeFrame(frameFor(*w, wiringOf(*row_)));
     frame_->setup();
     DiceConfig dc;
     if (row_->form == DiceForm::OneDie) {

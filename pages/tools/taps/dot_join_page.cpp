@@ -12,7 +12,7 @@ void DotJoinPage::setup() {
     auto w = where();
     const DotJoinRow& row = dotJoinPage();
     if (!w || w->lesson != row.lesson || w->page != row.page) return inert("dot joining");
-    makeFrame(frameFor(*w, row.wired, shell::RestartForm::Local, shell::AnswerForm::Judged));
+    makeFrame(frameFor(*w, wiringOf(row)));
     frame_->setup();
     HeldToolConfig hc;
     hc.form = HeldForm::OneTool;

@@ -12,7 +12,7 @@ void FreeLinkPage::setup() {
     auto w = where();
     const FreeLinkRow& row = freeLinkPage();
     if (!w || w->lesson != row.lesson || w->page != row.page) return inert("free linking");
-    makeFrame(frameFor(*w, row.wired, shell::RestartForm::Local, shell::AnswerForm::PlacedUnwired));
+    makeFrame(frameFor(*w, wiringOf(row)));
     frame_->setup();
     aNum = row.aNum;
     sp = addPathLayer(*this);

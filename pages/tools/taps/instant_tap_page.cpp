@@ -8,7 +8,7 @@ void InstantTapPage::setup() {
     auto w = where();
     row_ = w ? findInstantPage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("instant tap");
-    makeFrame(frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::PlacedUnwired));
+    makeFrame(frameFor(*w, wiringOf(*row_)));
     frame_->setup();
     for (int k = 1; k <= row_->items; ++k) {
         std::string name = "a" + std::to_string(k);

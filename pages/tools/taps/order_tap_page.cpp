@@ -8,7 +8,7 @@ void OrderTapPage::setup() {
     if (!w || w->lesson != row.lesson || w->page != row.page) return inert("order-tap");
     shell::FeedbackOptions fb;
     fb.unlockOnRemove = false;  // `da` is never wired here, so never locked
-    makeFrame(frameFor(*w, row.wired, shell::RestartForm::Local, shell::AnswerForm::SelfJudging), std::move(fb));
+    makeFrame(frameFor(*w, wiringOf(row)), std::move(fb));
     frame_->setup();
     sounds_ = std::make_unique<shell::ClickSounds>(*this, *frame_);
     sounds_->setup();

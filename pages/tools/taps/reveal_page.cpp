@@ -7,8 +7,7 @@ void RevealPage::setup() {
     row_ = w ? findRevealPage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("answer-reveal or frame-only");
     const bool reveal = row_->form == RevealForm::Reveal;
-    auto fo = frameFor(*w, row_->wired, reveal ? shell::RestartForm::Local : shell::RestartForm::PlacedUnwired,
-                       reveal ? shell::AnswerForm::RevealOnly : shell::AnswerForm::PlacedUnwired);
+    auto fo = frameFor(*w, wiringOf(*row_));
     fo.restartHandler = "repeatF";
     fo.judgeHandler = "daFun";
     fo.onReveal = [this] { daFun(); };

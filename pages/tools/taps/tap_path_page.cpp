@@ -19,7 +19,7 @@ void TapPathPage::setup() {
     auto w = where();
     row_ = w ? findTapPathPage(w->lesson, w->page) : nullptr;
     if (!row_) return inert("tap path");
-    makeFrame(frameFor(*w, row_->wired, shell::RestartForm::Local, shell::AnswerForm::Judged));
+    makeFrame(frameFor(*w, wiringOf(*row_)));
     frame_->setup();
     sp = addPathLayer(*this);
     duiArr = row_->duiArr;
