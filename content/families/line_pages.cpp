@@ -224,7 +224,7 @@ std::string itemClip(Screen& s, const std::string& name, const Item& it, double 
     else t.add(itemPicture(s, it, w * 0.92, h)).at(cx, cy);
     Shape dot;
     dot.circle(0, 0, 11).fill("#ffffff").stroke(c::coral, 5);
-    t.add(s.shape("link_dot", dot));
+    t.add(s.shape("link_dot", dot.role("edge")));
     return s.clip(name + "_item", t);
 }
 

@@ -31,7 +31,7 @@ std::string cover(Page& p, double w, double h, const std::string& fill) {
 void meadow(Page& p) {
     Shape g;
     g.rect(48, 700, 1824, 180, 40).fill(gen::Paint::linear(0, 700, 0, 880, {{0, "#c8ecb0"}, {1, "#a6dc8c"}}));
-    p.deco(p.s.shape("meadow", g), 0, 0);
+    p.deco(p.s.shape("meadow", g.role("scenery")), 0, 0);
 }
 
 void scene1(Page& p) {
@@ -154,7 +154,7 @@ void scene11(Page& p) {
     p.m.frames(p.row.scene.restFrame).stopAt(p.row.scene.restFrame);
     Shape sea;
     sea.rect(48, 200, 1824, 660, 40).fill(gen::Paint::linear(0, 200, 0, 860, {{0, "#bfe9ff"}, {1, "#7fc6ef"}}));
-    p.deco(p.s.shape("sea", sea), 0, 0);
+    p.deco(p.s.shape("sea", sea.role("scenery")), 0, 0);
     p.m.add(sc::countUpClip(p.s, "🐙", 9, 96, 5, {false, "", 0})).noMouse().at(900, 520);
 }
 
@@ -180,7 +180,7 @@ void scene13(Page& p) {
 void scene14(Page& p) {
     Shape pond;
     pond.ellipse(960, 520, 760, 300).fill(gen::Paint::radial(960, 520, 60, 760, {{0, "#bfe9ff"}, {1, "#6fb9e6"}}));
-    p.deco(p.s.shape("pond", pond), 0, 0);
+    p.deco(p.s.shape("pond", pond.role("scenery")), 0, 0);
     p.group("🐟", 4, 700, 520, 96, 2);
     p.group("🐠", 3, 1220, 520, 96, 2);
     p.caption("左边4条，右边3条", 960, 790);

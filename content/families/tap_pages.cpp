@@ -213,7 +213,7 @@ void freeLinkPage(Generator& g, const tools::FreeLinkRow& row) {
             Timeline t(1);
             t.add(s.shape("card_face", card)).at(0, dy);
             t.add(dots(s, n, 16)).at(0, dy);
-            t.add(s.shape("link_dot", dot));
+            t.add(s.shape("link_dot", dot.role("edge")));
             s.clip(name, t);
         }
         double x = 360 + (i % half) * 300.0, y = top ? 470 : 640;
