@@ -74,7 +74,7 @@ std::string badge(Screen& s) {
     b.append(kit::star(0, 34, 20, c::yellow, c::yellow));
     Timeline t(1);
     t.add(s.shape("badge_ribbon", b));
-    t.add(kit::text(s, "badge_txt", "数学", 24, "#ffffff", true, w)).at(0, 78);
+    t.add(kit::text(s, "badge_txt", "数学", 32, "#ffffff", true, w)).at(0, 78);
     return s.clip("badge", t);
 }
 
