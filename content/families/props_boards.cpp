@@ -480,7 +480,7 @@ void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
     Timeline frame(1);
     frame.add(k::board(s, "panel_frame_art", kFrameW, kFrameH, k::lighter(accent, 0.55), "#ffffff"))
         .at(kFrameX + kFrameW / 2, kFrameY + kFrameH / 2);
-    frame.add(k::text(s, "panel_hint", "按住空白处，上下拖动", 26, c::ink, false, 420))
+    frame.add(k::text(s, "panel_hint", "按住空白处，上下拖动", 32, c::ink, false, 420))
         .at(kFrameX + kFrameW / 2, kWinY + kWinH + 30);
     m.add(s.clip("panel_frame", frame)).name("menu").noMouse();
 
