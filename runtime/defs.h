@@ -120,6 +120,10 @@ struct SymbolDef {
     SoundDef sound;        // Sound
     std::optional<GlowDef> glow;  // a glow the symbol's instances start with
     std::string mask;             // name of a child that masks the other children
+    // What a shape is to the page's layout: a panel (a board, tray or card that holds items),
+    // scenery (background, meadow, clouds: behind everything) or an edge mark (the dot where a link
+    // line joins a card, astride the card's edge). Only layout checks read it.
+    enum class Role { None, Panel, Scenery, Edge } role = Role::None;
 };
 
 struct ScreenDef {

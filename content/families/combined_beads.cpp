@@ -110,10 +110,10 @@ void beadTray(k::LessonScreen& p) {
     Screen& s = p.screen();
     double cx = kTrayLeft + kTrayW / 2, h = kBandBottom - kBandTop;
     p.deco(k::board(s, "bead_tray", kTrayW, h, "#fff9db", "#f59f00"), cx, kBandTop + h / 2);
-    p.deco(k::text(s, "tray_tens", "十位珠", 30, k::darker(kTensColour, 0.2), true, 200), cx, kBandTop + 26);
+    p.deco(k::text(s, "tray_tens", "十位珠", 32, k::darker(kTensColour, 0.2), true, 200), cx, kBandTop + 26);
     std::string tensBead = bead(s, "bead_tens", kTensColour), onesBead = bead(s, "bead_ones", kOnesColour);
     for (int n = 1; n <= combined::kTensBeads; ++n) p.put(tensBead, "c" + std::to_string(n), cx + (n - 2) * 106, kBandTop + 70);
-    p.deco(k::text(s, "tray_ones", "个位珠", 30, k::darker(kOnesColour, 0.2), true, 200), cx, kBandTop + 116);
+    p.deco(k::text(s, "tray_ones", "个位珠", 32, k::darker(kOnesColour, 0.2), true, 200), cx, kBandTop + 116);
     for (int n = 1; n <= combined::kOnesBeads; ++n) {
         int r = (n - 1) / 3, col = (n - 1) % 3;
         p.put(onesBead, "d" + std::to_string(n), cx + (col - 1) * 106, kBandTop + 160 + r * kBeadStepY);
@@ -138,8 +138,8 @@ void counters(k::LessonScreen& p, const BeadsRow& row) {
         p.put(bar, "d_box" + id, x + kRodDx, rodY);
         // the rods' names on the base
         double labelY = kRodBottom + 18;
-        p.deco(k::text(s, "label_tens", "十", 30, "#ffffff", true, 40), x - kRodDx, labelY);
-        p.deco(k::text(s, "label_ones", "个", 30, "#ffffff", true, 40), x + kRodDx, labelY);
+        p.deco(k::text(s, "label_tens", "十", 32, "#ffffff", true, 40), x - kRodDx, labelY);
+        p.deco(k::text(s, "label_ones", "个", 32, "#ffffff", true, 40), x + kRodDx, labelY);
     }
 }
 
@@ -178,7 +178,7 @@ void strip(k::LessonScreen& p, const BeadsRow& row) {
         p.deco(k::board(s, "pair_card", pairW + 20, h - 10, "#ffffff", "#c9d6ea"), x + pairW / 2, kStripTop + h / 2);
         for (int d = 0; d < 2; ++d) {
             double sx = x + k::kTile / 2 + d * (k::kTile + kPairGap);
-            p.deco(k::text(s, d == 0 ? "cap_tens" : "cap_ones", d == 0 ? "十位" : "个位", 26, c::ink, true, 90), sx, kStripTop + 36);
+            p.deco(k::text(s, d == 0 ? "cap_tens" : "cap_ones", d == 0 ? "十位" : "个位", 32, c::ink, true, 90), sx, kStripTop + 36);
             k::placeSlot(s.main(), "sa" + std::to_string(slot++), sx, kStripSlotY);
         }
         x += pairW + kStripGap;

@@ -175,8 +175,8 @@ void penTool(Page& p) {
     p.put(kp::tray(p.s, "tray_pen", trayW, trayH, "笔盒"), "kuang", trayX, p.toolTop + trayH / 2);
     p.put(kp::pencil(p.s, "pencil_red", "#f03e3e"), "penmc", trayX - 50, p.toolTop + trayH / 2 + 40);
     double bx = flat ? trayX + trayW / 2 + 24 + 100 : trayX, by = flat ? paperY : p.toolBottom - 50;
-    p.put(k::labelButton(p.s, "btn_undo", 48, c::orange, "撤销", 30), "clear_btn", bx - 50, by);
-    p.put(k::labelButton(p.s, "btn_clear", 48, c::coral, "全清", 30), "allClear_btn", bx + 50, by);
+    p.put(k::labelButton(p.s, "btn_undo", 48, c::orange, "撤销", 32), "clear_btn", bx - 50, by);
+    p.put(k::labelButton(p.s, "btn_clear", 48, c::coral, "全清", 32), "allClear_btn", bx + 50, by);
 }
 
 // A round counter the child drags anywhere.
@@ -199,17 +199,20 @@ void counterTool(Page& p) {
         p.put(counter(p.s), "b" + std::to_string(i), p.toolCX() + (i - (n - 1) / 2.0) * step, p.toolTop + 120);
 }
 
-// The four colour pens in their tray along the tool area's foot.
-void colourPenTray(Page& p, double trayH) {
-    double trayW = 560, trayY = p.toolBottom - trayH / 2;
-    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, "笔盒"), "kuang", p.toolCX(), trayY);
-    for (int k = 0; k < 4; ++k)
-        p.put(kp::colourPen(p.s), "pen" + std::to_string(k), p.toolCX() - 230 + k * 120, trayY + 40).frame(k + 2);
+// The four colour pens side by side in their tray centred on (x, y). The pens fill it: it bears no
+// label.
+constexpr double kPenTrayW = 560, kPenTrayH = 130;
+void colourPens(Page& p, double x, double y) {
+    p.put(kp::tray(p.s, "tray_pens", kPenTrayW, kPenTrayH, ""), "kuang", x, y);
+    for (int k = 0; k < 4; ++k) p.put(kp::colourPen(p.s), "pen" + std::to_string(k), x - 236 + k * 120, y + 50).frame(k + 2);
 }
+
+// The four colour pens in their tray along the tool area's foot.
+void colourPenTray(Page& p) { colourPens(p, p.toolCX(), p.toolBottom - kPenTrayH / 2); }
 
 void colourTool(Page& p) {
     int n = p.row.huaNum, perRow = (n + 1) / 2;
-    double trayH = 140, areaH = p.toolH() - trayH - 16;
+    double areaH = p.toolH() - kPenTrayH - 16;
     double step = std::min(118.0, p.toolW() / perRow);
     double size = std::min(step / 0.8 - 8, (areaH / 2 - 10) / 1.25);
     std::string balloon = kp::colourItem(p.s, "balloon", kp::Outline::Balloon, size, kp::penColours(), {});
@@ -218,7 +221,7 @@ void colourTool(Page& p) {
         p.put(balloon, "hua" + std::to_string(i), p.toolCX() + (col - (inRow - 1) / 2.0) * step,
               p.toolTop + areaH / 4 + r * areaH / 2);
     }
-    colourPenTray(p, trayH);
+    colourPenTray(p);
 }
 
 const std::vector<std::string> kSortKinds = {"🍎", "🐟", "🚗", "🌸"};
@@ -296,7 +299,7 @@ void countShapesPictures(Page& p) {
     const auto& se = p.row.seArr;
     const kp::Outline kinds[3] = {kp::Outline::Plate, kp::Outline::Card, kp::Outline::Star};
     const char* names[3] = {"plate", "card", "star"};
-    double trayH = 140, areaH = p.toolH() - trayH - 16;
+    double areaH = p.toolH() - kPenTrayH - 16;
     int perRow = 5;
     double step = p.toolW() / perRow;
     for (int i = 0; i < int(se.size()); ++i) {
@@ -306,7 +309,7 @@ void countShapesPictures(Page& p) {
         int r = i / perRow, col = i % perRow, inRow = std::min(perRow, int(se.size()) - r * perRow);
         p.put(pic, "hua" + std::to_string(i), p.toolCX() + (col - (inRow - 1) / 2.0) * step, p.toolTop + areaH / 4 + r * areaH / 2);
     }
-    colourPenTray(p, trayH);
+    colourPenTray(p);
     // the count slots, each beside its shape in its colour
     double right = f::contentRight - 8, left = right - 560, h = 836 - p.toolTop;
     for (int k = 0; k < 3; ++k) {
@@ -361,16 +364,17 @@ std::string readingClock(Screen& s, int h, int m, double r) {
         double a = k * M_PI / 6, r0 = r - 8, r1 = r - 2;
         f.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false).stroke(c::ink, 3);
     }
-    double ha = (h % 12 + m / 60.0) * M_PI / 6, ma = m * M_PI / 30;
-    f.poly({0, 0, r * 0.45 * std::sin(ha), -r * 0.45 * std::cos(ha)}, false).stroke("#e5484d", std::max(4.0, r * 0.09));
-    f.poly({0, 0, r * 0.75 * std::sin(ma), -r * 0.75 * std::cos(ma)}, false).stroke(c::navy, std::max(3.0, r * 0.06));
+    // where the numbers stand (from r 60 on), the hands end short of them
+    double ha = (h % 12 + m / 60.0) * M_PI / 6, ma = m * M_PI / 30, hour = r >= 60 ? 0.4 : 0.45, minute = r >= 60 ? 0.56 : 0.75;
+    f.poly({0, 0, r * hour * std::sin(ha), -r * hour * std::cos(ha)}, false).stroke("#e5484d", std::max(4.0, r * 0.09));
+    f.poly({0, 0, r * minute * std::sin(ma), -r * minute * std::cos(ma)}, false).stroke(c::navy, std::max(3.0, r * 0.06));
     f.circle(0, 0, std::max(3.0, r * 0.07)).fill(c::ink);
     Timeline t(1);
     t.add(s.shape(name + "_art", f));
     if (r >= 60)
         for (int k = 1; k <= 12; ++k) {
-            double a = k * M_PI / 6, rr = r - 22;
-            t.add(k::text(s, "rc_num_" + std::to_string(k), std::to_string(k), 20, c::navy, true, 40)).noMouse().at(rr * std::sin(a), -rr * std::cos(a));
+            double a = k * M_PI / 6, rr = r - 26;
+            t.add(k::text(s, "rc_num_" + std::to_string(k), std::to_string(k), 32, c::navy, true, 48)).noMouse().at(rr * std::sin(a), -rr * std::cos(a));
         }
     return s.clip(name, t);
 }
@@ -416,8 +420,10 @@ std::pair<int, int> clockTime(const GridRow& row, const std::string& label) {
 
 // The clock page's pens' tray stands top right, its pencils rising above it: the instruction line
 // keeps to the width left of it.
-constexpr double kClockPensW = 560;
-double clockInstructionW() { return f::contentRight - 8 - kClockPensW - 24 - f::contentLeft; }
+// The clocks to read, below the pictures and the pens' tray: their radius, their centres' height and
+// the slots' row under them.
+constexpr double kReadClockR = 110, kReadClockY = kTop + 148 + kReadClockR, kReadSlotY = kReadClockY + kReadClockR + 6 + 8 + 60;
+double clockInstructionW() { return f::contentRight - 8 - kPenTrayW - 24 - f::contentLeft; }
 
 // Six small clocks to colour (whole hours and half hours as the colour answer says) with the pens'
 // tray beside them; below, seven clocks to read: the hour hand's number, then the time.
@@ -439,21 +445,16 @@ void clockPage(Page& p) {
     p.toolBottom = kTop + 150;
     p.toolRight = f::contentRight - 8;
     // the pens' tray right of the pictures
-    double trayW = kClockPensW, trayH = 140, trayX = f::contentRight - 8 - trayW / 2, trayY = kTop + 70;
-    // no label: the pencils' tips reach down to where it would stand
-    p.put(kp::tray(p.s, "tray_pens", trayW, trayH, ""), "kuang", trayX, trayY);
-    for (int k = 0; k < 4; ++k) p.put(kp::colourPen(p.s), "pen" + std::to_string(k), trayX - 230 + k * 120, trayY + 40).frame(k + 2);
-    // the clocks to read
-    double y = kTop + 230, left = f::contentLeft + 40;
-    double x = left;
+    colourPens(p, f::contentRight - 8 - kPenTrayW / 2, kTop + 62);
+    // the clocks to read, large enough for their twelve numbers in 32 px, each over its slot
+    const double colW = kReadClockR * 2 + 12 + 16, y = kReadClockY;
+    double x = (kStageW - 7 * colW) / 2;
     for (int k = 0; k < 7; ++k) {
-        double w = combined::slotSymbolOf(row, k) == "shu3" ? k::kTile : 220;
-        double colW = std::max(w, 180.0) + 40;
         double cx = x + colW / 2;
         auto [h, m] = k < 4 ? std::pair<int, int>{wholeNumber(row.answer[size_t(k)]).value_or(0), 0} : clockTime(row, row.answer[size_t(k)]);
         if (h < 1 || h > 12) throw std::runtime_error(where(row) + ": an hour hand points at 1 to 12");
-        p.deco(readingClock(p.s, h, m, 80), cx, y);
-        p.m.add(combined::slotSymbolOf(row, k)).name("sa" + std::to_string(k)).at(cx, y + 90 + 14 + 60).frame(2);
+        p.deco(readingClock(p.s, h, m, kReadClockR), cx, y);
+        p.m.add(combined::slotSymbolOf(row, k)).name("sa" + std::to_string(k)).at(cx, kReadSlotY).frame(2);
         x += colW;
     }
 }
@@ -463,7 +464,7 @@ void clockTray(Page& p) {
     double x = 0, total = 0;
     std::vector<double> ws;
     for (int i = 0; i < int(row.labels.size()); ++i) ws.push_back(combined::symbolOf(row, i) == "shu3" ? k::kTile : 220), total += ws.back() + 8;
-    double panelW = total + 32, panelH = 152, cx = 760, top = kBottom - panelH;
+    double panelW = total + 32, panelH = 152, cx = 760, top = kReadSlotY + 60 + 8;
     p.deco(k::board(p.s, "tray", panelW, panelH, "#ffffff", k::lighter(p.accent, 0.5)), cx, top + panelH / 2);
     x = cx - total / 2;
     for (int i = 0; i < int(row.labels.size()); ++i) {

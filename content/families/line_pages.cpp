@@ -121,20 +121,21 @@ Shape planeShape(const std::string& name, double r, const std::string& fill) {
 }
 
 // A clock face of radius r showing `minutes` after midnight.
-Shape clockFace(double r, int minutes) {
+// A clock face of radius r at `minutes` past midnight; its hands end short of `reach`, where the
+// numbers 12, 3, 6 and 9 stand in its ticks' stead.
+Shape clockFace(double r, int minutes, double reach) {
     Shape sh;
     sh.circle(0, r * 0.06, r).fill("#1d3a6b22");
     sh.circle(0, 0, r).fill("#ffffff").stroke(c::blue, std::max(4.0, r * 0.09));
     for (int i = 0; i < 12; ++i) {
-        double a = i * std::numbers::pi / 6;
-        double r0 = i % 3 == 0 ? r * 0.8 : r * 0.84, r1 = r * 0.92;
-        sh.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false)
-            .stroke(c::navy, i % 3 == 0 ? std::max(3.0, r * 0.06) : std::max(2.0, r * 0.03));
+        if (i % 3 == 0) continue;
+        double a = i * std::numbers::pi / 6, r0 = r * 0.84, r1 = r * 0.92;
+        sh.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false).stroke(c::navy, std::max(2.0, r * 0.03));
     }
     double h = (minutes / 60 % 12 + (minutes % 60) / 60.0) * std::numbers::pi / 6;
-    double m = (minutes % 60) * std::numbers::pi / 30;
-    sh.poly({0, 0, r * 0.48 * std::sin(h), -r * 0.48 * std::cos(h)}, false).stroke(c::navy, std::max(5.0, r * 0.1));
-    sh.poly({0, 0, r * 0.72 * std::sin(m), -r * 0.72 * std::cos(m)}, false).stroke(c::coral, std::max(3.0, r * 0.06));
+    double m = (minutes % 60) * std::numbers::pi / 30, minute = reach - 4, hour = minute * 0.66;
+    sh.poly({0, 0, hour * std::sin(h), -hour * std::cos(h)}, false).stroke(c::navy, std::max(5.0, r * 0.1));
+    sh.poly({0, 0, minute * std::sin(m), -minute * std::cos(m)}, false).stroke(c::coral, std::max(3.0, r * 0.06));
     sh.circle(0, 0, std::max(4.0, r * 0.08)).fill(c::navy);
     return sh;
 }
@@ -170,17 +171,18 @@ std::string itemPicture(Screen& s, const Item& it, double w, double h) {
         case Look::Sum: return k::text(s, "sum_" + it.text + "_" + fmt(h), sentence(it.text), std::min(64.0, h * 0.55), c::navy, true, w);
         case Look::TensOnes: return s.shape("sticks_" + std::to_string(it.value) + "_" + fmt(h), sticks(it.value, h * 0.72));
         case Look::Clock: {
-            // the face, its hands, and the numerals 12, 3, 6 and 9 that a child reads it by
-            double r = h * 0.46;
+            // the face, its hands, and the numerals 12, 3, 6 and 9 that a child reads it by, in 32 px
+            // by the rim (their inner edge 12 px nearer the middle)
+            double r = h * 0.46, d = r - 22;
+            if (r < 66) throw std::runtime_error("a clock card " + fmt(h) + " px high is too small for its numbers");
             std::string name = "clock_" + std::to_string(it.value) + "_" + fmt(h);
             if (s.has(name)) return name;
             Timeline t(1);
-            t.add(s.shape(name + "_face", clockFace(r, it.value)));
+            t.add(s.shape(name + "_face", clockFace(r, it.value, d - 12)));
             const char* const numerals[4] = {"12", "3", "6", "9"};
             for (int i = 0; i < 4; ++i) {
-                double a = i * std::numbers::pi / 2, d = r * 0.58;
-                t.add(k::text(s, std::string("clock_num_") + numerals[i] + "_" + fmt(r), numerals[i], r * 0.26, c::navy, true, r * 0.5))
-                    .at(d * std::sin(a), -d * std::cos(a));
+                double a = i * std::numbers::pi / 2;
+                t.add(k::text(s, std::string("clock_num_") + numerals[i], numerals[i], 32, c::navy, true, 48)).at(d * std::sin(a), -d * std::cos(a));
             }
             return s.clip(name, t);
         }
@@ -221,7 +223,7 @@ std::string itemClip(Screen& s, const std::string& name, const Item& it, double 
     else t.add(itemPicture(s, it, w * 0.92, h)).at(cx, cy);
     Shape dot;
     dot.circle(0, 0, 11).fill("#ffffff").stroke(c::coral, 5);
-    t.add(s.shape("link_dot", dot));
+    t.add(s.shape("link_dot", dot.role("edge")));
     return s.clip(name + "_item", t);
 }
 
@@ -287,7 +289,10 @@ Placement columns(Page& p, double x0, double x1, double cardW) {
     const LineRow& row = p.row;
     int n = int(std::max(row.left.size(), row.right.size()));
     auto ys = rowsOf(n, kItemsTop, kItemsBottom);
-    double h = std::min(130.0, stepOf(ys) - 5);
+    // a clock takes a taller card, for its numbers
+    auto isClock = [](const Item& it) { return it.look == Look::Clock; };
+    bool clocks = std::any_of(row.left.begin(), row.left.end(), isClock) || std::any_of(row.right.begin(), row.right.end(), isClock);
+    double h = clocks ? std::min(150.0, stepOf(ys) - 10) : std::min(130.0, stepOf(ys) - 5);
     double lx = x0 + cardW, rx = x1 - cardW;
     Placement pl;
     auto lys = rowsOf(int(row.left.size()), kItemsTop, kItemsBottom, stepOf(ys));
@@ -398,8 +403,9 @@ Shape object(const std::string& what, double r, const std::string& fill, const s
 
 void colouringTask(Page& p) {
     const auto& sw = linematch::colourSwatches();
+    // the board ends above the answer button below it
     const double x0 = 1190, x1 = 1826;
-    p.tl.add(k::board(p.scr, "paint_board", x1 - x0, 580, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 572);
+    p.tl.add(k::board(p.scr, "paint_board", x1 - x0, 540, "#ffffff", k::lighter(p.accent, 0.4))).noMouse().at((x0 + x1) / 2, 552);
     p.tl.add(k::text(p.scr, "paint_caption", "涂一涂", 40, c::ink, true, 300)).noMouse().at((x0 + x1) / 2, 322);
     // Swatches: frame 1 a paint pot, frame 2 the same, larger, ringed and ticked.
     double step = (x1 - x0 - 80) / double(p.row.seBox.size());
@@ -419,7 +425,7 @@ void colouringTask(Page& p) {
         std::string sym = p.scr.clip("se" + std::to_string(i + 1) + "_pot", t);
         double x = x0 + 40 + step * (i + 0.5);
         p.tl.add(sym).name("se" + std::to_string(i + 1)).at(x, 408);
-        p.tl.add(k::text(p.scr, "swatch_name" + std::to_string(i + 1), w.name, 30, c::ink, true, 80)).noMouse().at(x, 482);
+        p.tl.add(k::text(p.scr, "swatch_name" + std::to_string(i + 1), w.name, 34, c::ink, true, 80)).noMouse().at(x, 484);
     }
     // Objects: frame 1 uncoloured, frame k + 1 in swatch k's colour.
     for (size_t i = 0; i < p.row.objects.size(); ++i) {
@@ -431,7 +437,7 @@ void colouringTask(Page& p) {
             t.add(p.scr.shape("wu" + std::to_string(i + 1) + "_f" + std::to_string(f), object(p.row.objects[i], 64, fill, edge))).span(f, f);
         }
         std::string sym = p.scr.clip("wu" + std::to_string(i + 1) + "_obj", t);
-        double x = x0 + 170 + 330 * double(i % 2), y = 616 + 170 * double(i / 2);
+        double x = x0 + 170 + 330 * double(i % 2), y = 596 + 150 * double(i / 2);
         p.tl.add(sym).name("wu" + std::to_string(i + 1)).at(x, y);
     }
 }
@@ -445,7 +451,7 @@ void linePage(Generator& g, const LineRow& row) {
     p.instruction(row.instruction);
     Placement pl;
     if (row.layout == Layout::Hub) pl = hub(p);
-    else if (!row.seBox.empty()) pl = columns(p, 90, 1130, 330);
+    else if (!row.seBox.empty()) pl = columns(p, 180, 1130, 310);  // the left column clear of restart
     else pl = columns(p, 240, 1670, 380);
     if (row.rule == Rule::Reveal) revealPictures(p, pl);
     if (!row.seBox.empty()) colouringTask(p);

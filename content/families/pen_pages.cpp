@@ -320,15 +320,8 @@ std::string stampItem(Screen& s, int count, int dui) {
     t.label(dui == 3 ? "dui" : "cuo3", 3);
     t.add(s.shape("stamp_plate", k::panel(290, 250, "#ffffff", 30, "#c9d6ea")));
     t.add(k::pictureGroup(s, "🐞", count, 52, 3)).at(0, -6);
-    Shape flower;
-    for (int i = 0; i < 5; ++i) {
-        double a = i * 2 * M_PI / 5;
-        flower.circle(22 * std::sin(a), -22 * std::cos(a), 17).fill("#f03e3ed0");
-    }
-    flower.circle(0, 0, 13).fill("#ffd34d");
-    t.add(s.shape("print_flower", flower)).span(2, 2).at(105, -85);
-    Shape starPrint = k::star(0, 0, 36, "#1c8ef0d0", "#0b5fae");
-    t.add(s.shape("print_star", starPrint)).span(3, 3).at(105, -85);
+    t.add(kp::flowerPrint(s)).span(2, 2).at(105, -85);
+    t.add(kp::starPrint(s)).span(3, 3).at(105, -85);
     return s.clip(name, t);
 }
 
@@ -340,10 +333,11 @@ void stampPage(Generator& g) {
     for (int i = 0; i < int(row.duiFrames.size()); ++i)
         p.put(stampItem(s, row.counts[size_t(i)], row.duiFrames[size_t(i)]), "b" + std::to_string(i + 1), 230 + (i % 4) * 340.0,
               420 + (i / 4) * 290.0);
-    p.toolTray("kuang", {{kp::stamp(s, "stamp_eraser", "#ff9eb5", "擦"), "a0", 0},
-                         {kp::stamp(s, "stamp_flower", "#f03e3e", "花"), "a1", 0},
-                         {kp::stamp(s, "stamp_star", "#1c8ef0", "星"), "a2", 0}},
-                "印章盒", 0, -10, 0.8);
+    // Each stamp shows what it prints beside its name: the eraser, the red flower, the blue star.
+    p.toolTray("kuang", {{kp::stamp(s, "stamp_eraser", "#e8739a", "擦", kp::eraserPicture(s)), "a0", 0},
+                         {kp::stamp(s, "stamp_flower", "#f03e3e", "花", kp::flowerPrint(s)), "a1", 0},
+                         {kp::stamp(s, "stamp_star", "#1c8ef0", "星", kp::starPrint(s)), "a2", 0}},
+                "印章盒", 0, -10);
     p.finish(tools::wiringOf(row), row.instruction);
 }
 

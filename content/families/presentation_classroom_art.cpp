@@ -236,8 +236,8 @@ void lesson10(Page& p) {
 }
 
 void lesson11(Page& p) {
-    p.board(960, 380, 1500, 280, 1);
-    p.caption("把图和数放在一起", 960, 270);
+    p.board(1020, 380, 1620, 280, 1);
+    p.caption("把图和数放在一起", 1020, 270);
     p.put(sc::still(p.s, {{sc::board(p.s, 330, 190, "#ffffff"), {0, 0}}, {k::pictureGroup(p.s, "🐙", 8, 56, 4), {0, 0}}}), "btn0", 420, 420);
     p.put(sc::still(p.s, {{sc::board(p.s, 330, 190, "#ffffff"), {0, 0}}, {k::pictureGroup(p.s, "🐠", 9, 56, 5), {0, 0}}}), "btn1", 820, 420);
     p.put(sc::still(p.s, {{sc::board(p.s, 150, 150, c::cream), {0, 0}}, {k::text(p.s, "card_8", "8", 96, c::navy, true, 140), {0, 0}}}), "btn2", 1180, 420);
@@ -265,28 +265,28 @@ void lesson12(Page& p) {
 }
 
 void lesson13(Page& p) {
-    p.board(1080, 520, 1400, 560, 0);
+    p.board(1120, 520, 1340, 560, 0);  // clear of the buttons on the left
     p.button("a1", "第一幅图", 260, 420, 300, 110);
     p.button("a2", "第二幅图", 260, 620, 300, 110);
     auto picture = [&](const std::string& a, int na, const std::string& b, int nb) {
         return sc::still(p.s, {{k::pictureGroup(p.s, a, na, 84, 5), {-300, 0}}, {k::sign(p.s, "+"), {0, 0}}, {k::pictureGroup(p.s, b, nb, 84, 5), {300, 0}}});
     };
-    p.put(picture("🍐", 6, "🍐", 3), "b1", 1080, 430).noMouse();
-    p.put(sc::sentence(p.s, "6+3=9", 96), "c1", 1080, 680).noMouse();
-    p.put(picture("🍊", 4, "🍊", 5), "b2", 1080, 430).noMouse();
-    p.put(sc::sentence(p.s, "4+5=9", 96), "c2", 1080, 680).noMouse();
+    p.put(picture("🍐", 6, "🍐", 3), "b1", 1120, 430).noMouse();
+    p.put(sc::sentence(p.s, "6+3=9", 96), "c1", 1120, 680).noMouse();
+    p.put(picture("🍊", 4, "🍊", 5), "b2", 1120, 430).noMouse();
+    p.put(sc::sentence(p.s, "4+5=9", 96), "c2", 1120, 680).noMouse();
 }
 
 void lesson14(Page& p) {
-    p.board(1080, 520, 1400, 560, 2);
+    p.board(1120, 520, 1340, 560, 2);  // clear of the buttons on the left
     p.button("a1", "小鱼", 260, 420, 280, 110, "🐟");
     p.button("a2", "小鸭", 260, 620, 280, 110, "🦆");
     auto picture = [&](const std::string& a, int na, const std::string& b, int nb, const std::string& sent) {
         return sc::still(p.s, {{k::pictureGroup(p.s, a, na, 90, 5), {-260, -80}}, {k::pictureGroup(p.s, b, nb, 90, 5), {260, -80}},
                                {sc::sentence(p.s, sent, 96), {0, 170}}});
     };
-    p.put(picture("🐟", 3, "🐠", 4, "3+4=7"), "b1", 1080, 500).noMouse();
-    p.put(picture("🦆", 2, "🦆", 5, "2+5=7"), "b2", 1080, 500).noMouse();
+    p.put(picture("🐟", 3, "🐠", 4, "3+4=7"), "b1", 1120, 500).noMouse();
+    p.put(picture("🦆", 2, "🦆", 5, "2+5=7"), "b2", 1120, 500).noMouse();
 }
 
 void lesson15(Page& p) {
@@ -333,7 +333,7 @@ void lesson17(Page& p) {
 }
 
 void lesson18(Page& p) {
-    p.pic("🚌", 1640, 240, 100, 1.2);
+    p.pic("🚌", 300, 255, 100, 1.2);  // above the buttons, clear of the boards
     twoRows(p, {"btnT0", "上车", "⬆️", sc::joinClip(p.s, "🧑", 3, "🧒", 2, 80, 5, {false, "3+2=5", 95}), "mc0", 1080, -30},
             {"btnT1", "下车", "⬇️", sc::leaveClip(p.s, "🧑", 6, 3, 80, 6, 420, 0, {false, "6-3=3", 95}), "mc1", 1040, -30});
     p.sound(1, "车上有3人，上来了2人，3加2等于5。");

@@ -31,7 +31,7 @@ std::string cover(Page& p, double w, double h, const std::string& fill) {
 void meadow(Page& p) {
     Shape g;
     g.rect(48, 700, 1824, 180, 40).fill(gen::Paint::linear(0, 700, 0, 880, {{0, "#c8ecb0"}, {1, "#a6dc8c"}}));
-    p.deco(p.s.shape("meadow", g), 0, 0);
+    p.deco(p.s.shape("meadow", g.role("scenery")), 0, 0);
 }
 
 void scene1(Page& p) {
@@ -45,7 +45,7 @@ void scene1(Page& p) {
 void scene2(Page& p) {
     meadow(p);
     p.button("a1", "看一看", 300, 400, 280, 110, "👀");
-    p.button("a2", "一个对一个", 300, 600, 340, 110, "🔗");
+    p.button("a2", "一个对一个", 300, 600, 380, 110, "🔗");
     Parts scattered{{k::emoji(p.s, "🐰", 90), {-320, -140}}, {k::emoji(p.s, "🐰", 90), {-60, -170}}, {k::emoji(p.s, "🐰", 90), {180, -120}},
                     {k::emoji(p.s, "🐰", 90), {380, -180}}, {k::emoji(p.s, "🐰", 90), {-200, -40}},
                     {k::emoji(p.s, "🥕", 90), {-300, 150}}, {k::emoji(p.s, "🥕", 90), {0, 120}}, {k::emoji(p.s, "🥕", 90), {250, 170}},
@@ -134,8 +134,8 @@ void scene9(Page& p) {
     house.poly({-160, -20, 0, -130, 160, -20}).stroke("#7d96bd", 5, {14, 10});
     house.rect(-130, -20, 260, 150).stroke("#7d96bd", 5, {14, 10});
     house.circle(260, -80, 50).stroke("#7d96bd", 5, {14, 10});
-    p.deco(p.s.shape("house_outline", house), 860, 380);
-    p.caption("拼一拼小房子和太阳", 1300, 300, 36);
+    p.deco(p.s.shape("house_outline", house), 720, 380);
+    p.caption("拼一拼小房子和太阳", 1270, 380, 40);
     p.button("btnRotate", "转一转", 1680, 380, 260, 110, "🔄", c::violet);
     shapeRows(p, 26, 640);
 }
@@ -154,7 +154,7 @@ void scene11(Page& p) {
     p.m.frames(p.row.scene.restFrame).stopAt(p.row.scene.restFrame);
     Shape sea;
     sea.rect(48, 200, 1824, 660, 40).fill(gen::Paint::linear(0, 200, 0, 860, {{0, "#bfe9ff"}, {1, "#7fc6ef"}}));
-    p.deco(p.s.shape("sea", sea), 0, 0);
+    p.deco(p.s.shape("sea", sea.role("scenery")), 0, 0);
     p.m.add(sc::countUpClip(p.s, "🐙", 9, 96, 5, {false, "", 0})).noMouse().at(900, 520);
 }
 
@@ -173,14 +173,15 @@ void scene12(Page& p) {
 void scene13(Page& p) {
     meadow(p);
     p.pic("🌳", 300, 560, 100, 2.2);
-    p.board(1100, 460, 1150, 420, 3);
-    p.put(sc::joinClip(p.s, "🍐", 6, "🍋", 3, 90, 9, {true, "6+3=9", 200, 1100, 400}), "bang", 1100, 400);
+    // The groups stand 1.6 places apart on either side at rest: twelve places wide in all.
+    p.board(1160, 460, 1380, 420, 3);
+    p.put(sc::joinClip(p.s, "🍐", 6, "🍋", 3, 90, 9, {true, "6+3=9", 200, 1320, 400}), "bang", 1160, 400);
 }
 
 void scene14(Page& p) {
     Shape pond;
     pond.ellipse(960, 520, 760, 300).fill(gen::Paint::radial(960, 520, 60, 760, {{0, "#bfe9ff"}, {1, "#6fb9e6"}}));
-    p.deco(p.s.shape("pond", pond), 0, 0);
+    p.deco(p.s.shape("pond", pond.role("scenery")), 0, 0);
     p.group("🐟", 4, 700, 520, 96, 2);
     p.group("🐠", 3, 1220, 520, 96, 2);
     p.caption("左边4条，右边3条", 960, 790);
@@ -198,11 +199,13 @@ void scene15(Page& p) {
 void scene16(Page& p) {
     p.button("a1", "加", 300, 420, 220, 110, "➕");
     p.button("a2", "减", 300, 620, 220, 110, "➖");
-    std::string arrow = p.s.shape("come_arrow", Shape().poly({-80, 0, 60, 0}, false).stroke(c::green, 10));
-    Parts add{{k::pictureGroup(p.s, "🦆", 3, 100, 3), {-300, 0}}, {arrow, {40, 0}}, {k::pictureGroup(p.s, "🦆", 2, 100, 2), {300, 0}},
+    // The two swim over to the three along an arc above them; the two that go swim off to the
+    // right. Arrows with heads: a bare bar between two groups reads as a minus sign.
+    Parts add{{k::pictureGroup(p.s, "🦆", 3, 100, 3), {-300, 0}}, {k::pictureGroup(p.s, "🦆", 2, 100, 2), {300, 0}},
+              {sc::arrow(p.s, "come_arrow", {300, -80}, {-230, -80}, -120, c::green), {0, 0}},
               {sc::sentence(p.s, "3+2=5", 96), {0, 200}}};
     Parts sub{{k::pictureGroup(p.s, "🦆", 3, 100, 3), {-300, 0}}, {k::pictureGroup(p.s, "🦆", 2, 100, 2), {300, -60}},
-              {p.s.shape("go_arrow", Shape().poly({220, 60, 400, 60}, false).stroke(c::coral, 10)), {0, 0}},
+              {sc::arrow(p.s, "go_arrow", {440, -60}, {600, -60}, 0, c::coral), {0, 0}},
               {sc::sentence(p.s, "5-2=3", 96), {0, 200}}};
     p.m.add(sc::picturesClip(p.s, {sc::still(p.s, add), sc::still(p.s, sub)})).name("mc").noMouse().at(1150, 440);
 }
@@ -290,11 +293,8 @@ void scene21(Page& p) {
 }
 
 void scene22(Page& p) {
-    Shape frame;
-    for (int i = 0; i < 10; ++i) frame.rect(-460 + 92.0 * i, -46, 92, 92).stroke("#7d96bd", 4);
     p.board(960, 480, 1200, 440, 3);
-    p.deco(p.s.shape("ten_frame", frame), 960, 380);
-    p.put(sc::joinClip(p.s, "🍓", 9, "🍓", 4, 80, 10, {true, "9+4=13", 150, 1100, 360}), "bang", 960, 430);
+    p.put(sc::makeTenClip(p.s, "🍓", 9, 4, 80, {true, "9+4=13", 150, 1100, 360}), "bang", 960, 430);
     p.caption("点一点草莓：先凑成十", 960, 780);
 }
 

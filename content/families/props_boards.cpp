@@ -481,7 +481,7 @@ void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
     Timeline frame(1);
     frame.add(k::board(s, "panel_frame_art", kFrameW, kFrameH, k::lighter(accent, 0.55), "#ffffff"))
         .at(kFrameX + kFrameW / 2, kFrameY + kFrameH / 2);
-    frame.add(k::text(s, "panel_hint", "按住空白处，上下拖动", 26, c::ink, false, 420))
+    frame.add(k::text(s, "panel_hint", "按住空白处，上下拖动", 32, c::ink, false, 420))
         .at(kFrameX + kFrameW / 2, kWinY + kWinH + 30);
     m.add(s.clip("panel_frame", frame)).name("menu").noMouse();
 
@@ -517,19 +517,19 @@ void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
     m.add(s.clip("panel_win", win, "", "win")).name("panelWin");
 }
 
-// A round button with a picture and a word under it.
+// A round button with a picture and a word under it, the word at least 32 px.
 std::string pictureButton(Screen& s, const std::string& name, double r, const std::string& fill, const std::string& e,
                           const std::string& word) {
-    std::string pic = k::emoji(s, e, r * 0.8);
-    std::string txt = k::text(s, name + "_word", word, r * 0.34, c::white, true, r * 1.6);
+    std::string pic = k::emoji(s, e, r * 0.7);
+    std::string txt = k::text(s, name + "_word", word, std::max(32.0, r * 0.34), c::white, true, r * 1.6);
     auto state = [&](const std::string& suffix, double rr, const std::string& f, double dy) {
         Shape disc;
         disc.circle(0, 6, rr).fill("#1d3a6b30");
         disc.circle(0, 0, rr).fill(f).stroke("#ffffff", 5);
         Timeline t(1);
         t.add(s.shape(name + "_" + suffix + "_art", disc)).at(0, dy);
-        t.add(pic).at(0, dy - rr * 0.16);
-        t.add(txt).at(0, dy + rr * 0.56);
+        t.add(pic).at(0, dy - rr * 0.2);
+        t.add(txt).at(0, dy + rr * 0.52);
         return s.clip(name + "_" + suffix, t);
     };
     std::string u = state("up", r, fill, 0);
@@ -560,7 +560,8 @@ void addClock(Screen& s) {
             .noMouse().at(r * std::sin(a), -r * std::cos(a));
     }
     // The hands point up at rotation 0 and turn about their origin, the clock's centre. The short
-    // thick one is the hour hand, the long thin one the minute hand.
+    // thick one is the hour hand, the long thin one the minute hand; both end short of the numbers
+    // (at 0.68 R), which stay readable under them.
     auto hand = [&](const std::string& name, double len, double w, const std::string& colour) {
         Shape sh;
         sh.path("M " + fmt(-w / 2) + " " + fmt(R * 0.12) + " L " + fmt(-w / 2) + " " + fmt(-len + w) + " L 0 " + fmt(-len) +
@@ -570,8 +571,8 @@ void addClock(Screen& s) {
         t.add(s.shape(name + "_art", sh));
         return s.clip(name, t);
     };
-    clock.add(hand("clock_hour", R * 0.5, R * 0.11, "#e5484d")).name("a0").key(Key(0).at(0, 0).rotation(120));
-    clock.add(hand("clock_minute", R * 0.78, R * 0.06, "#2b7de9")).name("a1").at(0, 0);
+    clock.add(hand("clock_hour", R * 0.4, R * 0.11, "#e5484d")).name("a0").key(Key(0).at(0, 0).rotation(120));
+    clock.add(hand("clock_minute", R * 0.58, R * 0.06, "#2b7de9")).name("a1").at(0, 0);
     Shape pin;
     pin.circle(0, 0, R * 0.06).fill("#ffd34d").stroke(c::navy, 3);
     clock.add(s.shape("clock_pin", pin)).noMouse();

@@ -74,7 +74,7 @@ std::string badge(Screen& s) {
     b.append(kit::star(0, 34, 20, c::yellow, c::yellow));
     Timeline t(1);
     t.add(s.shape("badge_ribbon", b));
-    t.add(kit::text(s, "badge_txt", "数学", 24, "#ffffff", true, w)).at(0, 78);
+    t.add(kit::text(s, "badge_txt", "数学", 32, "#ffffff", true, w)).at(0, 78);
     return s.clip("badge", t);
 }
 
@@ -161,8 +161,8 @@ void face(Generator& g) {
     const std::string bands[] = {"#ff9e9e", "#ffc980", "#fff08a", "#a8e6a1", "#9fd3ff"};
     Shape rainbow;
     for (int i = 0; i < 5; ++i) rainbow.path(arcPath(960, 860, 560 - i * 34, 180, 360)).stroke(bands[i], 34);
-    m.add(s.shape("face_sky", sky)).noMouse();
-    m.add(s.shape("face_rainbow", rainbow)).noMouse().key(Key(1).alpha(0).tween()).key(Key(16).alpha(1));
+    m.add(s.shape("face_sky", sky.role("scenery"))).noMouse();
+    m.add(s.shape("face_rainbow", rainbow.role("scenery"))).noMouse().key(Key(1).alpha(0).tween()).key(Key(16).alpha(1));
 
     // The title drops in.
     m.add(kit::text(s, "face_title", "一年级数学", 132, c::navy, true, 1000))

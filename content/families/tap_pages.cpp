@@ -23,6 +23,7 @@ namespace c = gen::kit::colour;
 namespace kp = gen::kit::pens;
 
 constexpr double kHitR = 48;  // every tap target is at least 96 px across
+constexpr double kHourClockR = 80;  // the dice board's clocks
 const std::string kHitFill = "#ffffff02";  // a nearly clear disc that takes the pointer
 
 class TapScreen : public k::LessonScreen {
@@ -167,19 +168,20 @@ void fromStartPath(TapScreen& p, const tools::TapPathRow& row) {
         if (!thing.empty()) art.add(k::emoji(s, thing, r * 1.15));
         return tapButton(s, name, s.clip(name + "_art", art), std::max(r, kHitR));
     };
-    Shape grass = k::panel(1800, 640, "#d7f0d2", 40, "#ffffff");
-    p.deco(s.shape("meadow", grass), 960, 575);
-    p.put(stone("start", "🐒", 80, "#ffd8a8"), "a0", 160, 575);
+    // The meadow keeps above the answer button in the corner below it.
+    Shape grass = k::panel(1800, 590, "#d7f0d2", 40, "#ffffff");
+    p.deco(s.shape("meadow", grass), 960, 545);
+    p.put(stone("start", "🐒", 80, "#ffd8a8"), "a0", 160, 545);
     const int cols = 5;
     const int last = row.endPoint();
     for (int kk = 1; kk <= row.points; ++kk) {
         if (kk == last) continue;
         int i = kk - 1;
-        double x = 420 + (i % cols) * 250.0, y = 360 + (i / cols) * 215.0;
+        double x = 420 + (i % cols) * 250.0, y = 345 + (i / cols) * 200.0;
         bool peach = row.shows[size_t(i)] == 1;
         p.put(stone(peach ? "stone_peach" : "stone", peach ? "🍑" : "", 70, "#ced4da"), "a" + std::to_string(kk), x, y);
     }
-    p.put(stone("home", "🏠", 84, "#ffe066"), "a" + std::to_string(last), 1720, 575);
+    p.put(stone("home", "🏠", 84, "#ffe066"), "a" + std::to_string(last), 1720, 545);
 }
 
 void tapPathPage(Generator& g, const tools::TapPathRow& row) {
@@ -214,7 +216,7 @@ void freeLinkPage(Generator& g, const tools::FreeLinkRow& row) {
             Timeline t(1);
             t.add(s.shape("card_face", card)).at(0, dy);
             t.add(dots(s, n, 16)).at(0, dy);
-            t.add(s.shape("link_dot", dot));
+            t.add(s.shape("link_dot", dot.role("edge")));
             s.clip(name, t);
         }
         double x = 360 + (i % half) * 300.0, y = top ? 470 : 640;
@@ -303,10 +305,13 @@ void dotJoinPage(Generator& g, const tools::DotJoinRow& row) {
     const double cx = 740, cy = 565;
     for (int kk = 0; kk < row.aNum; ++kk) {
         auto [x, y] = pts[size_t(kk)];
-        // The number stands inside the outline, towards the fish's middle.
+        // The number stands inside the outline, towards the fish's middle, its ink clear of the dot:
+        // the dot's radius and a gap, then the half of the number's ink that faces the dot.
         double dx = cx - x, dy = cy - y, len = std::hypot(dx, dy);
-        double lx = dx / len * 36, ly = dy / len * 34;
-        std::string label = k::text(s, "dot_num_" + std::to_string(kk), std::to_string(kk), 30, c::ink, true, 60);
+        double ux = dx / len, uy = dy / len, halfW = (kk < 10 ? 10 : 19), halfH = 13;
+        double d = 17 + 4 + std::abs(ux) * halfW + std::abs(uy) * halfH;
+        double lx = ux * d, ly = uy * d;
+        std::string label = k::text(s, "dot_num_" + std::to_string(kk), std::to_string(kk), 34, c::ink, true, 60);
         std::string art = target(s, "dot_" + std::to_string(kk), kHitR - 1, {{dotSym, {0, 0}}, {label, {lx, ly}}});
         p.put(tapButton(s, "dot_btn_" + std::to_string(kk), art, kHitR - 1), "a" + std::to_string(kk), x, y);
     }
@@ -463,11 +468,12 @@ void revealPage(Generator& g, const tools::RevealRow& row) {
 
 // ---- dice ------------------------------------------------------------------------------------
 
-// A small clock face with its hands at a whole hour: the hours 12, 3, 6 and 9 written round it.
+// A small clock face with its hands at a whole hour: the hours 12, 3, 6 and 9 written round it, in
+// 32 px, beyond the hands' reach.
 std::string hourClock(Screen& s, int hour) {
     std::string name = "hour_clock_" + std::to_string(hour);
     if (s.has(name)) return name;
-    const double r = 66;
+    const double r = kHourClockR;
     Shape f;
     f.circle(0, 0, r + 6).fill("#ffd34d").stroke("#e0a800", 3);
     f.circle(0, 0, r).fill("#ffffff").stroke("#2b3a55", 3);
@@ -477,14 +483,14 @@ std::string hourClock(Screen& s, int hour) {
             .stroke("#2b3a55", 3);
     }
     double a = hour * M_PI / 6;
-    f.poly({0, 0, 30 * std::sin(a), -30 * std::cos(a)}, false).stroke("#e03131", 7);
-    f.poly({0, 0, 0, -46}, false).stroke("#1d3a6b", 4);
-    f.circle(0, 0, 6).fill("#2b3a55");
+    f.poly({0, 0, r * 0.33 * std::sin(a), -r * 0.33 * std::cos(a)}, false).stroke("#e03131", 8);
+    f.poly({0, 0, 0, -r * 0.5}, false).stroke("#1d3a6b", 5);
+    f.circle(0, 0, 7).fill("#2b3a55");
     Timeline t(1);
     t.add(s.shape(name + "_face", f));
     for (int h : {12, 3, 6, 9}) {
-        double ah = h * M_PI / 6, rr = r - 22;
-        t.add(k::text(s, "clock_hour_" + std::to_string(h), std::to_string(h), 20, c::navy, true, 40))
+        double ah = h * M_PI / 6, rr = r - 24;
+        t.add(k::text(s, "clock_hour_" + std::to_string(h), std::to_string(h), 32, c::navy, true, 48))
             .at(rr * std::sin(ah), -rr * std::cos(ah));
     }
     return s.clip(name, t);
@@ -498,14 +504,16 @@ void oneDiePage(TapScreen& p, const tools::DiceRow& row) {
     p.deco(k::board(s, "start_box", 220, 300, "#ffe3b3"), 520, 560);
     p.deco(k::text(s, "start_txt", "起点", 36, c::navy, true, 200), 520, 450);
     const int hours[12] = {3, 7, 12, 5, 9, 1, 6, 10, 2, 8, 4, 11};
-    Shape square = k::panel(180, 200, "#ffffff", 24, "#c9d6ea");
+    // A square: its clock, and its number under it.
+    const double squareH = 240;
+    Shape square = k::panel(180, squareH, "#ffffff", 24, "#c9d6ea");
     std::string squareSym = s.shape("board_square", square);
     for (int i = 0; i < 12; ++i) {
         int col = i < 6 ? i : 11 - i;
-        double x = 760 + col * 200.0, y = i < 6 ? 400 : 720;
+        double x = 760 + col * 200.0, y = i < 6 ? 400 : 720, top = y - squareH / 2;
         p.deco(squareSym, x, y);
-        p.deco(hourClock(s, hours[i]), x, y - 14);
-        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 26, "#868e96", true, 60), x - 66, y - 76);
+        p.deco(hourClock(s, hours[i]), x, top + 16 + kHourClockR);
+        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 32, "#868e96", true, 60), x, top + 212);
     }
     // The tokens last, so that they pass over the squares.
     const std::vector<std::string> tokenColours = {"#f03e3e", "#1c8ef0", "#37b24d", "#ffc21a"};
@@ -546,7 +554,7 @@ void swatchPage(TapScreen& p, const tools::DiceRow& row) {
         p.put(cellSym, "b" + std::to_string(i + 1), 560 + col * 114.0, 330 + r * 114.0);
     }
     for (int r = 0; r < rows; ++r)
-        p.deco(k::text(s, "row_" + std::to_string(r + 1), "第" + std::to_string(r + 1) + "次", 30, c::ink, true, 100), 430,
+        p.deco(k::text(s, "row_" + std::to_string(r + 1), "第" + std::to_string(r + 1) + "次", 34, c::ink, true, 100), 430,
                330 + r * 114.0);
     // The swatches, two columns of paint pots; the first one is the eraser (the blank look).
     for (int kk = 1; kk <= row.swatches; ++kk) {

@@ -218,7 +218,10 @@ std::string Screen::put(const std::string& name, json sym) {
 }
 
 std::string Screen::shape(const std::string& name, const Shape& s) {
-    return put(name, json{{"kind", "shape"}, {"items", s.items()}});
+    json j{{"kind", "shape"}};
+    if (!s.role().empty()) j["role"] = s.role();
+    j["items"] = s.items();
+    return put(name, std::move(j));
 }
 
 std::string Screen::clip(const std::string& name, const Timeline& t, const std::string& behaviour,

@@ -53,14 +53,23 @@ public:
     Shape& fill(const Paint& p);
     Shape& stroke(const Stroke& s);
     Shape& stroke(const std::string& colour, double width, std::vector<double> dash = {});
-    // Appends the items of another shape, moved by (dx, dy).
+    // Appends the items of another shape (its role stays this shape's).
     Shape& append(const Shape& other);
+    // What the shape is to the page's layout, for the layout checks: "panel" (a board, tray or
+    // card that holds items), "scenery" (behind everything) or "edge" (a mark astride a card's
+    // edge, where a link line joins it); "" for anything else.
+    Shape& role(std::string r) {
+        role_ = std::move(r);
+        return *this;
+    }
+    const std::string& role() const { return role_; }
     bool empty() const { return items_.empty(); }
     const json& items() const { return items_; }
 
 private:
     json& last();
     json items_ = json::array();
+    std::string role_;
 };
 
 // Path helpers for shapes the format has no primitive for.

@@ -176,7 +176,7 @@ Shape cloud(double cx, double cy, double w, const std::string& fill) {
     c.circle(cx - u * 0.9, cy + u * 0.1, u * 0.75).fill(fill);
     c.circle(cx + u * 0.2, cy - u * 0.25, u * 1.0).fill(fill);
     c.circle(cx + u * 1.1, cy + u * 0.15, u * 0.65).fill(fill);
-    return c;
+    return c.role("scenery");
 }
 
 Shape star(double cx, double cy, double r, const std::string& fill, const std::string& edge) {
@@ -188,7 +188,7 @@ Shape star(double cx, double cy, double r, const std::string& fill, const std::s
 std::string gradientBackground(Screen& s, const std::string& name, const std::string& top, const std::string& bottom) {
     Shape b;
     b.rect(0, 0, kStageW, kStageH).fill(Paint::linear(0, 0, 0, kStageH, {{0, top}, {1, bottom}}));
-    return s.shape(name, b);
+    return s.shape(name, b.role("scenery"));
 }
 
 namespace {
@@ -203,7 +203,7 @@ Shape sky(bool clouds) {
     }
     b.ellipse(360, 1160, 760, 230).fill("#e4f4d4");
     b.ellipse(1560, 1190, 820, 250).fill("#dcefcb");
-    return b;
+    return b.role("scenery");
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ Shape panel(double w, double h, const std::string& fill, double radius, const st
     p.rect(-w / 2, -h / 2 + 10, w, h, radius).fill(kShadow);
     p.rect(-w / 2, -h / 2, w, h, radius).fill(fill);
     if (!border.empty()) p.stroke(border, 5);
-    return p;
+    return p.role("panel");
 }
 
 // ---- icons -------------------------------------------------------------------------------

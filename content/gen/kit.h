@@ -91,13 +91,15 @@ std::string board(Screen& s, const std::string& name, double w, double h, const 
                   const std::string& border = "#ffffff");
 
 // ---- shapes ------------------------------------------------------------------------------
-// A full-stage sky-to-cream gradient with soft hills and a few clouds, as a shape symbol.
+// A full-stage sky-to-cream gradient with soft hills and a few clouds, as a shape symbol. The
+// backgrounds are scenery to the layout checks.
 std::string skyBackground(Screen& s, const std::string& name = "bg_sky");
 // The same sky without its clouds, for screens whose cards would leave pieces of cloud between them.
 std::string cloudlessSkyBackground(Screen& s, const std::string& name = "bg_sky_cloudless");
 // A plain vertical gradient over the stage.
 std::string gradientBackground(Screen& s, const std::string& name, const std::string& top, const std::string& bottom);
-// A rounded panel centred on the origin with a soft shadow below.
+// A rounded panel centred on the origin with a soft shadow below: a panel to the layout checks,
+// whose items lie inside it.
 Shape panel(double w, double h, const std::string& fill, double radius = 36, const std::string& border = "");
 // A puffy cloud centred on (cx, cy).
 Shape cloud(double cx, double cy, double w, const std::string& fill = "#ffffff");

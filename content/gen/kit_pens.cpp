@@ -13,11 +13,13 @@ const std::string kOutline = "#2b3a55";
 const std::string kWood = "#f6d7a7";
 // A nearly clear disc that makes a thin tool easy to hit; it is not seen.
 const std::string kHitFill = "#ffffff02";
+// Pencils lie at -40 degrees at this scale: 150 px long, so that one fits a tray 140 px high.
+constexpr double kPencilScale = 0.78, kPencilTurn = -40;
 
 // A pencil body pointing left along the x axis, its tip on (0, 0).
 Shape pencilShape(const std::string& colour) {
     Shape p;
-    p.circle(98, 0, 58).fill(kHitFill);
+    p.circle(98, 0, 62).fill(kHitFill);
     p.poly({0, 0, 36, -15, 36, 15}).fill(kWood).stroke(kOutline, 3);
     p.poly({0, 0, 13, -5.5, 13, 5.5}).fill(colour);
     p.rect(36, -15, 124, 30, 4).fill(colour).stroke(darker(colour, 0.3), 3);
@@ -29,7 +31,7 @@ Shape pencilShape(const std::string& colour) {
 
 std::string rotated(Screen& s, const std::string& name, const std::string& shape) {
     Timeline t(1);
-    t.add(shape).at(0, 0, 1, -40);
+    t.add(shape).at(0, 0, kPencilScale, kPencilTurn);
     return s.clip(name, t);
 }
 
@@ -56,9 +58,11 @@ std::string colourPen(Screen& s) {
     if (s.has(name)) return name;
     Timeline t(5);
     t.stopAt(1);
-    t.add(s.shape("colour_pen_grey", pencilShape("#aab2bd"))).span(1, 1).at(0, 0, 1, -40);
+    t.add(s.shape("colour_pen_grey", pencilShape("#aab2bd"))).span(1, 1).at(0, 0, kPencilScale, kPencilTurn);
     for (int f = 2; f <= 5; ++f)
-        t.add(s.shape("colour_pen_" + std::to_string(f), pencilShape(penColours()[size_t(f - 2)]))).span(f, f).at(0, 0, 1, -40);
+        t.add(s.shape("colour_pen_" + std::to_string(f), pencilShape(penColours()[size_t(f - 2)])))
+            .span(f, f)
+            .at(0, 0, kPencilScale, kPencilTurn);
     return s.clip(name, t);
 }
 
@@ -67,6 +71,7 @@ std::string markerPen(Screen& s) {
     if (s.has(name)) return name;
     // The body without its colour parts, and the colour strip (lead and barrel) as its own clip.
     Shape body;
+    body.circle(98, 0, 62).fill(kHitFill);
     body.poly({0, 0, 36, -15, 36, 15}).fill(kWood).stroke(kOutline, 3);
     body.rect(160, -15, 18, 30, 3).fill("#c3c9d2").stroke("#8a93a0", 2);
     body.rect(178, -15, 18, 30, 7).fill("#ff9eb5").stroke("#d77a92", 2);
@@ -80,8 +85,8 @@ std::string markerPen(Screen& s) {
     std::string stripClip = s.clip("marker_strip", stripT);
     // color_mc is a direct child of the pen, turned with the body.
     Timeline pen(1);
-    pen.add(s.shape("marker_body", body)).at(0, 0, 1, -40);
-    pen.add(stripClip).name("color_mc").at(0, 0, 1, -40);
+    pen.add(s.shape("marker_body", body)).at(0, 0, kPencilScale, kPencilTurn);
+    pen.add(stripClip).name("color_mc").at(0, 0, kPencilScale, kPencilTurn);
     return s.clip(name, pen);
 }
 
@@ -102,18 +107,48 @@ std::string crayon(Screen& s, const std::string& name, const std::vector<std::st
     return s.clip(name, t);
 }
 
-std::string stamp(Screen& s, const std::string& name, const std::string& colour, const std::string& faceLabel) {
+std::string stamp(Screen& s, const std::string& name, const std::string& colour, const std::string& faceLabel,
+                  const std::string& picture) {
     if (s.has(name)) return name;
     Shape st;
-    st.circle(0, -70, 62).fill(kHitFill);
-    st.rect(-48, -34, 96, 30, 8).fill(colour).stroke(darker(colour, 0.3), 3);
-    st.rect(-40, -6, 80, 8, 3).fill(darker(colour, 0.25));
-    st.rect(-13, -96, 26, 64, 8).fill("#b9824f").stroke("#7d5530", 3);
-    st.circle(0, -108, 26).fill("#d69a60").stroke("#7d5530", 3);
+    // 112 px high, so that stamps 130 apart in a tray stand clear of each other
+    st.circle(0, -58, 70).fill(kHitFill);
+    st.rect(-11, -90, 22, 30, 8).fill("#b9824f").stroke("#7d5530", 3);
+    st.circle(0, -95, 16).fill("#d69a60").stroke("#7d5530", 3);
+    st.rect(-72, -64, 144, 58, 12).fill(colour).stroke(darker(colour, 0.3), 3);
+    st.rect(-64, -8, 128, 8, 3).fill(darker(colour, 0.25));
+    // a white plate on the block for the picture, so that it shows on any colour
+    st.circle(-36, -35, 25).fill("#ffffff").stroke(darker(colour, 0.3), 2);
     Timeline t(1);
     t.add(s.shape(name + "_art", st));
-    t.add(text(s, name + "_face", faceLabel, 24, "#ffffff", true, 90)).at(0, -19);
+    t.add(picture).at(-36, -35, 0.56);
+    t.add(text(s, name + "_face", faceLabel, 40, "#ffffff", true, 70)).at(30, -35);
     return s.clip(name, t);
+}
+
+std::string flowerPrint(Screen& s) {
+    if (s.has("print_flower")) return "print_flower";
+    Shape flower;
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5;
+        flower.circle(22 * std::sin(a), -22 * std::cos(a), 17).fill("#f03e3ed0");
+    }
+    flower.circle(0, 0, 13).fill("#ffd34d");
+    return s.shape("print_flower", flower);
+}
+
+std::string starPrint(Screen& s) {
+    if (s.has("print_star")) return "print_star";
+    return s.shape("print_star", star(0, 0, 36, "#1c8ef0d0", "#0b5fae"));
+}
+
+std::string eraserPicture(Screen& s) {
+    if (s.has("eraser_picture")) return "eraser_picture";
+    // a tilted eraser, its sleeve blue, and the sweep it leaves
+    Shape e;
+    e.poly({-30, 10, 2, -26, 30, -2, -2, 34}).fill("#ffffff").stroke(colour::navy, 4);
+    e.poly({2, -26, 30, -2, 16, 14, -12, -10}).fill("#4dabf7").stroke(colour::navy, 4);
+    return s.shape("eraser_picture", e);
 }
 
 std::string tray(Screen& s, const std::string& name, double w, double h, const std::string& label) {
@@ -122,7 +157,7 @@ std::string tray(Screen& s, const std::string& name, double w, double h, const s
     b.rect(-w / 2 + 16, -h / 2 + 16, w - 32, h - 32, 22).fill("#ffe6b3");
     Timeline t(1);
     t.add(s.shape(name + "_art", b));
-    t.add(text(s, name + "_label", label, 28, "#9a6a1c", true, w)).at(0, h / 2 - 34);
+    t.add(text(s, name + "_label", label, 36, "#9a6a1c", true, w)).at(0, h / 2 - 36);
     return s.clip(name, t);
 }
 
@@ -141,8 +176,9 @@ Shape outlineShape(Outline outline, double size, const std::string& fill) {
     const double r = size / 2;
     switch (outline) {
         case Outline::Balloon: {
-            double rx = size * 0.4, ry = size * 0.5, cy = -size * 0.12;
-            sh.path("M 0 " + fmt(cy + ry) + " C 6 " + fmt(cy + ry + 30) + " -8 " + fmt(cy + ry + 40) + " 4 " + fmt(cy + ry + 64))
+            // the balloon and its string fill the box of outlineSize(), centred on the origin
+            double rx = size * 0.4, ry = size * 0.5, cy = -size * 0.12, tail = cy + ry;
+            sh.path("M 0 " + fmt(tail) + " C 6 " + fmt(tail + size * 0.12) + " -8 " + fmt(tail + size * 0.16) + " 4 " + fmt(tail + size * 0.25))
                 .stroke(kOutline, 3);
             sh.poly({-9, cy + ry + 10, 9, cy + ry + 10, 0, cy + ry - 2}).fill(fill).stroke(kOutline, 3);
             sh.ellipse(0, cy, rx, ry).fill(fill).stroke(kOutline, 5);
@@ -259,7 +295,7 @@ std::string clockFace(Screen& s, double r) {
     t.add(s.shape(name + "_art", f));
     for (int h = 1; h <= 12; ++h) {
         double a = h * M_PI / 6, rr = r - 42;
-        t.add(text(s, "clock_num_" + std::to_string(h), std::to_string(h), 30, colour::navy, true, 60))
+        t.add(text(s, "clock_num_" + std::to_string(h), std::to_string(h), 34, colour::navy, true, 60))
             .at(rr * std::sin(a), -rr * std::cos(a));
     }
     return s.clip(name, t);

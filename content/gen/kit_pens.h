@@ -22,8 +22,14 @@ std::string colourPen(Screen& s);
 std::string markerPen(Screen& s);
 // A crayon with one frame per colour, tip on the origin.
 std::string crayon(Screen& s, const std::string& name, const std::vector<std::string>& colours);
-// A stamp standing on its origin, its face showing `face` (a shape symbol) in `colour`.
-std::string stamp(Screen& s, const std::string& name, const std::string& colour, const std::string& faceLabel);
+// A stamp standing on its origin (where it prints), in `colour`: a knob and a stem on a block that
+// shows `picture` (a symbol: what the stamp prints) beside `faceLabel` in 40 px.
+std::string stamp(Screen& s, const std::string& name, const std::string& colour, const std::string& faceLabel,
+                  const std::string& picture);
+// What the stamps print, centred on the origin: a red flower, a blue star; and the eraser's picture.
+std::string flowerPrint(Screen& s);
+std::string starPrint(Screen& s);
+std::string eraserPicture(Screen& s);
 // The tray a tool rests in and goes back to: a clip w x h centred on its origin, labelled.
 std::string tray(Screen& s, const std::string& name, double w, double h, const std::string& label);
 

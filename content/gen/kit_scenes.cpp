@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "content/gen/kit.h"
 
@@ -44,8 +45,10 @@ std::string pillButton(Screen& s, const std::string& label, const std::string& f
         if (pic.empty()) {
             t.add(txt).at(0, dy);
         } else {
-            t.add(pic).at(-w / 2 + h * 0.5, dy);
-            t.add(txt).at(h * 0.25, dy);
+            // the label in the room right of the picture, short of the rounded end
+            double picX = -w / 2 + h * 0.5, from = picX + h * 0.3 + 6, to = w / 2 - h * 0.3;
+            t.add(pic).at(picX, dy);
+            t.add(txt).at((from + to) / 2, dy);
         }
         return s.clip(name + "_" + suffix, t);
     };
@@ -63,6 +66,23 @@ std::string caption(Screen& s, const std::string& str, double size, double width
 }
 
 std::string board(Screen& s, double w, double h, const std::string& fill) { return s.shape(fresh(s, "board"), panel(w, h, fill, 36, "#ffffff")); }
+
+std::string arrow(Screen& s, const std::string& name, std::pair<double, double> from, std::pair<double, double> to, double bend,
+                  const std::string& colour) {
+    const double head = 40, halfW = 24;
+    auto [x0, y0] = from;
+    auto [x1, y1] = to;
+    double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2 + bend;
+    // the head points along the curve's last direction, from its control point to its end
+    double dx = x1 - cx, dy = y1 - cy, len = std::hypot(dx, dy);
+    dx /= len, dy /= len;
+    double bx = x1 - dx * head, by = y1 - dy * head;
+    Shape a;
+    a.path("M " + fmt(x0) + " " + fmt(y0) + " Q " + fmt(cx) + " " + fmt(cy) + " " + fmt(bx + dx * 6) + " " + fmt(by + dy * 6))
+        .stroke(colour, 12);
+    a.poly({x1, y1, bx - dy * halfW, by + dx * halfW, bx + dy * halfW, by - dx * halfW}).fill(colour).stroke(colour, 4);
+    return s.shape(name, a);
+}
 
 namespace {
 
@@ -134,6 +154,28 @@ std::string joinClip(Screen& s, const std::string& a, int na, const std::string&
     return s.clip(fresh(s, "join"), t);
 }
 
+std::string makeTenClip(Screen& s, const std::string& thing, int have, int add, double size, const Motion& m) {
+    const int need = 10 - have;
+    if (have < 0 || need < 1 || add < need || add > 10) throw std::invalid_argument("a ten-frame takes fewer than ten and enough to fill it");
+    const int move = 2, moved = 26, end = 44;
+    Timeline t(end);
+    ends(s, t, m, end);
+    const double step = std::min(size, 100.0) * 1.15;
+    auto x = [&](int place) { return (place - 4.5) * step; };
+    Shape cells;
+    for (int i = 0; i < 10; ++i) cells.rect(x(i) - step / 2, -step, step, step).stroke("#7d96bd", 4);
+    t.add(s.shape("ten_frame_" + fmt(step), cells));
+    std::string pic = emoji(s, thing, size);
+    for (int i = 0; i < have; ++i) t.add(pic).at(x(i), -step / 2);
+    for (int j = 0; j < add; ++j) {
+        int place = 10 - add + j;  // waiting under the row's right end
+        double toX = j >= add - need ? x(place) : x(j), toY = j >= add - need ? -step / 2 : step / 2;
+        t.add(pic).key(Key(1).at(x(place), step / 2)).key(Key(move).tween()).key(Key(moved).at(toX, toY));
+    }
+    sentenceAt(s, t, m, moved + 4, end);
+    return s.clip(fresh(s, "make_ten"), t);
+}
+
 std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, double size, int perRow, double dx, double dy,
                       const Motion& m) {
     const int move = 2, moved = 30, end = 46;
@@ -192,7 +234,8 @@ std::string clockFace(Screen& s, double r) {
 std::string hand(Screen& s, double r, bool hour) {
     std::string name = std::string(hour ? "hour_hand_" : "minute_hand_") + fmt(r);
     if (s.has(name)) return name;
-    double len = hour ? r * 0.5 : r * 0.75, w = hour ? r * 0.09 : r * 0.055;
+    // Both hands end short of the numbers round the face (at 0.66 r), which stay readable under them.
+    double len = hour ? r * 0.38 : r * 0.54, w = hour ? r * 0.09 : r * 0.055;
     Shape h;
     h.rect(-w / 2, -len, w, len + w, w / 2).fill(hour ? c::navy : c::coral);
     h.circle(0, 0, w * 0.9).fill(c::navy);

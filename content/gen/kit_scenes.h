@@ -28,6 +28,10 @@ std::string sentence(Screen& s, const std::string& str, double size = 80, const 
 std::string caption(Screen& s, const std::string& str, double size = 40, double width = 0);
 // A pastel board w x h.
 std::string board(Screen& s, double w, double h, const std::string& fill);
+// An arrow from `from` to `to` with its head at `to`, bowed by `bend` (the curve's middle lies that
+// far below the straight line; negative: above), as a shape symbol named `name`.
+std::string arrow(Screen& s, const std::string& name, std::pair<double, double> from, std::pair<double, double> to, double bend,
+                  const std::string& colour);
 
 struct Motion {
     bool stopOnOne = false;  // a stop action on frame 1 too, so that a clip sent to frame 1 rests
@@ -41,6 +45,10 @@ std::string countUpClip(Screen& s, const std::string& thing, int n, double size,
 // Group `a` and group `b` stand apart on frame 1 and move together into one group.
 std::string joinClip(Screen& s, const std::string& a, int na, const std::string& b, int nb, double size, int perRow,
                      const Motion& m = {});
+// A row of ten places (a ten-frame) above the origin: `have` things rest in its first places and
+// `add` more wait below it on the right. From frame 2 the rightmost of them rise into the empty places
+// and the others move to the start of the row below: ten and the rest.
+std::string makeTenClip(Screen& s, const std::string& thing, int have, int add, double size, const Motion& m = {});
 // `total` things; the last `gone` move away by (dx, dy) and fade.
 std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, double size, int perRow, double dx, double dy,
                       const Motion& m = {});

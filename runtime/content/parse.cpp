@@ -618,6 +618,14 @@ private:
         if (f.get("behaviour")) s.behaviour = behaviourOf(f.string("behaviour", ""), f.place("behaviour"));
         if (const json* g = f.get("glow")) s.glow = glowOf(*g, f.place("glow"));
         if (kind != "clip" && f.get("mask")) fault(f.place("mask"), "only a clip has a mask");
+        if (f.get("role")) {
+            std::string r = f.string("role", "");
+            if (kind != "shape") fault(f.place("role"), "only a shape has a role");
+            if (r == "panel") s.role = SymbolDef::Role::Panel;
+            else if (r == "scenery") s.role = SymbolDef::Role::Scenery;
+            else if (r == "edge") s.role = SymbolDef::Role::Edge;
+            else fault(f.place("role"), "unknown role " + quote(r) + " (panel, scenery, edge)");
+        }
 
         if (kind == "clip") {
             s.kind = SymbolDef::Clip;

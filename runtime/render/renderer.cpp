@@ -143,11 +143,7 @@ int glowMargin(const Glow& g) {
 // its box and glows included. Used to keep offscreen groups small.
 Rect textExtent(const TextField& t) {
     Rect r = t.def().box;
-    if (!t.drawnText().empty()) {
-        const CachedLayout& l = layoutFor(t);
-        Point o = layoutOrigin(t, l);
-        r.unite(Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH));
-    }
+    r.unite(textInk(t));
     return r;
 }
 
@@ -626,6 +622,14 @@ Rect ownDrawExtent(const Node& n) {
         case Node::Kind::Surface: return n.localBounds();
         default: return Rect{};
     }
+}
+
+Rect textInk(const TextField& t) {
+    if (t.drawnText().empty() || t.drawsBlank()) return Rect{};
+    const CachedLayout& l = layoutFor(t);
+    if (l.inkW <= 0 || l.inkH <= 0) return Rect{};
+    Point o = layoutOrigin(t, l);
+    return Rect::of(o.x + l.inkX, o.y + l.inkY, l.inkW, l.inkH);
 }
 
 void renderNode(cairo_t* cr, const Node& n) {

@@ -42,6 +42,9 @@ void renderStageRegions(cairo_t* cr, Stage& stage, int outW, int outH, const std
 // drawing's bounds, a text field's box together with the ink of its text.
 Rect ownDrawExtent(const Node& n);
 
+// The ink of what a text field draws, in its own coordinates; not valid when it draws nothing.
+Rect textInk(const TextField& t);
+
 // Large shapes are painted from images made once per scale (on by default). Off: every shape is
 // drawn from its paths each time.
 void setShapeImages(bool on);

@@ -3,6 +3,7 @@
 // kit's page frame and tiles are checked on a page built here.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "content/families/lessons.h"
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
+#include "content/gen/kit_scenes.h"
 #include "runtime/content/store.h"
 #include "runtime/render/renderer.h"
 #include "runtime/screen.h"
@@ -293,5 +295,45 @@ TEST(Kit, PictureGroupsHoldTheirCountInsideTheirSize) {
         EXPECT_EQ(int(ys.size()), c.rows) << c.count;
         // asked again, the same symbol
         EXPECT_EQ(gen::kit::pictureGroup(s, "🍎", c.count, c.size, c.perRow), g);
+    }
+}
+
+// A ten-frame at rest shows its first things in its first places, one to a place, and the others
+// waiting below; played to its end, it holds ten and the rest start the row below.
+TEST(Kit, MakeTenFillsTheFrameFromWhereItRests) {
+    struct Case {
+        int have, add;
+    };
+    for (const Case c : {Case{9, 4}, Case{8, 5}, Case{7, 3}}) {
+        gen::Screen s("x");
+        const double size = 80, step = size * 1.15;
+        std::string clip = gen::kit::scenes::makeTenClip(s, "🍓", c.have, c.add, size);
+        auto lib = s.toJson()["library"];
+        std::string pic = gen::kit::emoji(s, "🍓", size);
+        const auto& tl = lib[clip]["timeline"];
+        int end = tl["frames"].get<int>();
+        auto place = [&](double x, double y) {  // the place under (x, y): row 0 the frame, row 1 below it
+            int col = int(std::lround(x / step + 4.5)), row = y < 0 ? 0 : 1;
+            EXPECT_NEAR(x, (col - 4.5) * step, 1e-6);
+            EXPECT_NEAR(y, row == 0 ? -step / 2 : step / 2, 1e-6);
+            return std::pair{row, col};
+        };
+        std::set<std::pair<int, int>> rest, last;
+        for (const auto& l : tl["layers"]) {
+            if (l["symbol"] != pic) continue;
+            const auto& k0 = l["keys"].front();
+            const auto& k1 = l["keys"].back();
+            rest.insert(place(k0["x"].get<double>(), k0["y"].get<double>()));
+            last.insert(place(k1.value("x", k0["x"].get<double>()), k1.value("y", k0["y"].get<double>())));
+            EXPECT_LE(k1["frame"].get<int>(), end);
+        }
+        ASSERT_EQ(int(rest.size()), c.have + c.add) << c.have << "+" << c.add << ": one thing to a place";
+        std::set<std::pair<int, int>> wantRest, wantLast;
+        for (int i = 0; i < c.have; ++i) wantRest.insert({0, i});
+        for (int j = 0; j < c.add; ++j) wantRest.insert({1, 10 - c.add + j});
+        for (int i = 0; i < 10; ++i) wantLast.insert({0, i});
+        for (int j = 0; j < c.have + c.add - 10; ++j) wantLast.insert({1, j});
+        EXPECT_EQ(rest, wantRest) << c.have << "+" << c.add;
+        EXPECT_EQ(last, wantLast) << c.have << "+" << c.add;
     }
 }

@@ -376,8 +376,13 @@ TEST_F(GridPages, ClockPageMixesSymbolsAndScales) {
         for (int k = 0; k < int(row.labels.size()); ++k)
             EXPECT_EQ(d.node("a" + std::to_string(k))->symbolName(), combined::symbolOf(row, k));
         size_t n = coloursRight ? row.seArr.size() : row.seArr.size() - 1;
+        int held = -1;  // a pen already in hand colours on; a click on it would land on whatever lies there
         for (size_t i = 0; i < n; ++i) {
-            ASSERT_TRUE(d.click("pen" + std::to_string(row.seArr[i] - 2)));
+            int pen = row.seArr[i] - 2;
+            if (pen != held) {
+                ASSERT_TRUE(d.click("pen" + std::to_string(pen)));
+            }
+            held = pen;
             d.tickOnce();
             ASSERT_TRUE(d.click("hua" + std::to_string(i)));
         }

@@ -158,6 +158,8 @@ TEST_F(ContentDir, MalformedInputNamesFileAndPlace) {
         {"button no up", doc(kDot + R"(, "b": {"kind": "button", "down": "dot"})"), "/library/b/up: required field missing"},
         {"mask no child", doc(kDot + R"(, "c": {"kind": "clip", "mask": "m", "timeline": {"layers": [{"name": "n", "symbol": "dot"}]}})"), "/library/c/mask: the mask \"m\" names no child of the clip"},
         {"mask on shape", doc(R"("s": {"kind": "shape", "mask": "m", "items": []})"), "/library/s/mask: only a clip has a mask"},
+        {"role unknown", doc(R"("s": {"kind": "shape", "role": "card", "items": []})"), "/library/s/role: unknown role \"card\" (panel, scenery, edge)"},
+        {"role on text", doc(R"("t": {"kind": "text", "role": "panel"})"), "/library/t/role: only a shape has a role"},
         {"self recursion", doc(R"("a": {"kind": "clip", "timeline": {"layers": [{"symbol": "a"}]}})"), "/library/a/timeline/layers/0/symbol: symbol \"a\" contains itself: a -> a"},
         {"mutual recursion", doc(kDot + R"(, "a": {"kind": "clip", "timeline": {"layers": [{"symbol": "dot"}, {"symbol": "b"}]}}, "b": {"kind": "clip", "timeline": {"layers": [{"symbol": "a"}]}})"), "/library/b/timeline/layers/0/symbol: symbol \"a\" contains itself: a -> b -> a"},
         {"recursion through button", doc(R"("b": {"kind": "button", "up": "c"}, "c": {"kind": "clip", "timeline": {"layers": [{"symbol": "b"}]}})"), "contains itself: b -> c -> b"},
@@ -257,6 +259,9 @@ TEST_F(ContentDir, WellFormedScreenBecomesDefs) {
     EXPECT_EQ(k2.rotation, 45);
     EXPECT_EQ(k2.alpha, 1);
     EXPECT_EQ(tl.layers[2].name, "");
+
+    EXPECT_EQ(def->library.at("panel").role, SymbolDef::Role::Panel);
+    EXPECT_EQ(def->library.at("shu").role, SymbolDef::Role::None);
 
     // Rounded rect: four straight sides joined by quarter-circle cubics of radius 10.
     const auto& items = def->library.at("panel").shape.items;
