@@ -21,6 +21,14 @@ struct Rect {
         return valid && o.valid && x <= o.right() && o.x <= right() && y <= o.bottom() && o.y <= bottom();
     }
     Point centre() const { return {x + w / 2, y + h / 2}; }
+    // The part both cover; rectangles that only touch share a rectangle of no width or height.
+    Rect intersection(const Rect& o) const {
+        if (!valid || !o.valid) return Rect{};
+        double x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        double x1 = std::min(right(), o.right()), y1 = std::min(bottom(), o.bottom());
+        if (x1 < x0 || y1 < y0) return Rect{};
+        return Rect{x0, y0, x1 - x0, y1 - y0, true};
+    }
     void unite(const Rect& o) {
         if (!o.valid) return;
         if (!valid) { *this = o; return; }

@@ -14,14 +14,6 @@ namespace {
 // Antialiasing touches the pixel an edge falls in; images of shapes are snapped to whole pixels.
 constexpr int kSlackPx = 2;
 
-Rect intersect(const Rect& a, const Rect& b) {
-    if (!a.valid || !b.valid) return Rect{};
-    double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    double x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
-    if (x1 < x0 || y1 < y0) return Rect{};
-    return Rect::of(x0, y0, x1 - x0, y1 - y0);
-}
-
 bool drawsNothing(const Node& n) {
     return !n.visible() || n.alpha() <= 0 || n.isMask() || !n.localMatrix().invertible();
 }
@@ -53,7 +45,7 @@ Rect recompute(Node& n, const Matrix& parentM, const Matrix& toDevice) {
     if (r.valid && n.mask()) {
         const Node& mk = *n.mask();
         auto mp = mk.parent();
-        r = intersect(r, maskArea(mk, mp ? toDevice * mp->worldMatrix() : toDevice));
+        r = r.intersection(maskArea(mk, mp ? toDevice * mp->worldMatrix() : toDevice));
     }
     if (r.valid && n.glow()) {
         int mx = 0, my = 0;

@@ -16,12 +16,10 @@ namespace {
 // Edges closer than this count as touching, not crossing: antialiasing and the half of a border.
 constexpr double kSlack = 3;
 
+// The part both cover, none where they only touch.
 rt::Rect cut(const rt::Rect& a, const rt::Rect& b) {
-    if (!a.valid || !b.valid) return rt::Rect{};
-    double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    double x1 = std::min(a.right(), b.right()), y1 = std::min(a.bottom(), b.bottom());
-    if (x1 <= x0 || y1 <= y0) return rt::Rect{};
-    return rt::Rect::of(x0, y0, x1 - x0, y1 - y0);
+    rt::Rect c = a.intersection(b);
+    return c.valid && c.w > 0 && c.h > 0 ? c : rt::Rect{};
 }
 
 bool overlap(const rt::Rect& a, const rt::Rect& b) {
