@@ -89,10 +89,9 @@ std::string asRead(const std::string& label) {
 std::map<std::string, std::string> shownOf(const std::vector<std::string>& labels) {
     std::map<std::string, std::string> out;
     for (const auto& l : labels)
-        if (asRead(l) != l) out[l] = asRead(l);
+        if (std::string r = asRead(l); r != l) out[l] = r;
     return out;
 }
-
 
 std::string text(Screen& s, const std::string& name, const std::string& str, double size, const std::string& colour,
                  bool bold, double width, const std::string& align) {
