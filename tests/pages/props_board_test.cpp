@@ -211,6 +211,33 @@ TEST(Follow, TheNewestCloneFollowsUntilAReleaseAnywhere) {
     EXPECT_NEAR(originOf(clone).x, p.x, 1e-6) << "the clone rests where the last tick put it, over the panel";
 }
 
+// A quick click on a prop: press and release arrive with no tick between them. On every board the
+// clone rests where the click was, the last prop of the panel scrolled into view, and stays there.
+class QuickClick : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuickClick, LeavesTheCloneAtThePointer) {
+    driver::Driver d{contentRoot, 1};
+    ASSERT_TRUE(openBoard(d, GetParam()));
+    auto* b = boardOf(d);
+    const int k = b->toyNum - 1;
+    rt::Point p = bringIntoView(d, k);
+    d.move(p.x, p.y);
+    d.pressAt(p.x, p.y);
+    d.releaseAt(p.x, p.y);
+    ASSERT_EQ(b->newToyArr[size_t(k)].size(), 1u);
+    auto clone = b->newToyArr[size_t(k)][0];
+    EXPECT_FALSE(b->following());
+    for (int i = 0; i < 3; ++i) d.tickOnce();
+    EXPECT_NEAR(originOf(clone).x, p.x, 1e-6);
+    EXPECT_NEAR(originOf(clone).y, p.y, 1e-6);
+    bool onClone = false;
+    for (auto n = d.stage().hitTarget(p); n; n = n->parent()) onClone = onClone || n == clone;
+    EXPECT_TRUE(onClone) << "the clone lies under the pointer, ready to be dragged";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, QuickClick, ::testing::Range(1, 25),
+                         [](const auto& info) { return "lesson" + std::to_string(info.param); });
+
 TEST(Follow, ACloneIsDraggedKeepingItsOffsetAndRaisedAboveTheOthers) {
     driver::Driver d{contentRoot, 1};
     ASSERT_TRUE(openBoard(d, 6));

@@ -147,6 +147,9 @@ void PropsBoard::jjdown(int k) {
     clone->on(rt::EventType::Release, page_.key("xinup"), [this](rt::PointerEvent& e) { xinup(e.currentTarget); });
     // Registration is by identity: a follow that already runs goes on, never twice.
     page_.stage().onFrame(&page_.screen(), page_.key("gensui"), [this] { gensui(); });
+    // The clone starts at the pointer, not at the page origin: a quick click whose release comes
+    // before the next tick leaves it where the child clicked.
+    gensui();
 }
 
 void PropsBoard::gensui() {
