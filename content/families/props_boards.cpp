@@ -24,10 +24,26 @@ using presentation::BoardRow;
 
 // ---- the page's places -------------------------------------------------------------------
 
-// The panel's visible window, its frame (`menu`) around it, and the felt board on the left.
-constexpr double kWinX = 1360, kWinY = 180, kWinW = 496, kWinH = 624;
-constexpr double kFrameX = 1344, kFrameY = 164, kFrameW = 528, kFrameH = 700;
-constexpr double kFeltX = 72, kFeltY = 172, kFeltW = 1236, kFeltH = 700;
+// The panel's visible window, and the felt board on the left; the panel's frame (`menu`) lies
+// round the window with its hint below it.
+struct Places {
+    double winX = 1360, winY = 180, winW = 496, winH = 624;
+    double feltX = 72, feltY = 172, feltW = 1236, feltH = 700;
+    double frameX() const { return winX - 16; }
+    double frameW() const { return winW + 32; }
+    static constexpr double frameY = 164, frameH = 700;
+};
+
+// The clock lesson's time cards read "十一点半" at 32 px and more, four to a row so that each time
+// in digits sits beside itself in words: its panel is wider, its felt only as wide as the clock needs.
+Places placesOf(const BoardRow& row) {
+    Places p;
+    if (row.clock) {
+        p.winX = 1016, p.winW = 840;
+        p.feltW = 904;
+    }
+    return p;
+}
 constexpr double kMenuBtnX = 1782, kMenuBtnY = 958, kMenuBtnR = 78;
 constexpr double kRotateX = 1590, kRotateY = 958, kRotateR = 62;
 constexpr double kClockX = 600, kClockY = 522, kClockR = 300;
@@ -425,7 +441,8 @@ Art artOf(Screen& s, const BoardRow& row, const Prop& p, double scale) {
         case Kind::Emoji: return emojiArt(s, p.what, base * p.size);
         case Kind::Card: return cardArt(s, p.what, false, base * (p.what.size() > 1 ? 1.05 : 0.8), base, base * 0.6);
         case Kind::Label:
-            if (row.clock) return cardArt(s, "", true, base * 1.9, base, base * 0.4);
+            // A time card: wide enough for "十一点半" in half its height, a card of 100 px high on the page.
+            if (row.clock) return cardArt(s, "", true, 230 / scale, 100 / scale, 50 / scale);
             return cardArt(s, "", true, base * 1.05, base, base * 0.6);
         case Kind::Counter: return counterArt(s, p.what, base);
         case Kind::Stick: return stickArt(s, base);
@@ -446,13 +463,13 @@ struct Grid {
     double cellW = 0, cellH = 0, height = 0;
 };
 
-Grid gridOf(const BoardRow& row) {
+Grid gridOf(const BoardRow& row, const Places& at) {
     Grid best;
-    double height = kWinH - row.scrollLimit;
+    double height = at.winH - row.scrollLimit;
     double bestScore = 1e9;
     for (int cols = 1; cols <= 4; ++cols) {
         int rows = (row.toyNum + cols - 1) / cols;
-        double w = kWinW / cols, h = height / rows;
+        double w = at.winW / cols, h = height / rows;
         double score = std::abs(std::log(w / h));
         if (score < bestScore) {
             bestScore = score;
@@ -476,25 +493,26 @@ std::vector<int> cellOrder(const BoardRow& row, const Grid& grid) {
 }
 
 void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
+    const Places at = placesOf(row);
     Timeline& m = s.main();
     // The frame, shown and hidden with the panel.
     Timeline frame(1);
-    frame.add(k::board(s, "panel_frame_art", kFrameW, kFrameH, k::lighter(accent, 0.55), "#ffffff"))
-        .at(kFrameX + kFrameW / 2, kFrameY + kFrameH / 2);
+    frame.add(k::board(s, "panel_frame_art", at.frameW(), at.frameH, k::lighter(accent, 0.55), "#ffffff"))
+        .at(at.frameX() + at.frameW() / 2, at.frameY + at.frameH / 2);
     frame.add(k::text(s, "panel_hint", "按住空白处，上下拖动", 32, c::ink, false, 420))
-        .at(kFrameX + kFrameW / 2, kWinY + kWinH + 30);
+        .at(at.frameX() + at.frameW() / 2, at.winY + at.winH + 30);
     m.add(s.clip("panel_frame", frame)).name("menu").noMouse();
 
     // The panel: its background (which scrolls it) and the props, in a window that shows part.
-    Grid grid = gridOf(row);
+    Grid grid = gridOf(row, at);
     std::vector<Prop> props = propsOf(row);
     std::vector<int> cellOf = cellOrder(row, grid);
     Timeline panel(1);
     Shape bg;
-    bg.rect(kWinX, kWinY, kWinW, grid.height, 24).fill(c::cream);
+    bg.rect(at.winX, at.winY, at.winW, grid.height, 24).fill(c::cream);
     for (int r = 1; r < grid.rows; ++r) {
-        double y = kWinY + r * grid.cellH;
-        bg.poly({kWinX + 20, y, kWinX + kWinW - 20, y}, false).stroke(k::lighter(accent, 0.6), 2);
+        double y = at.winY + r * grid.cellH;
+        bg.poly({at.winX + 20, y, at.winX + at.winW - 20, y}, false).stroke(k::lighter(accent, 0.6), 2);
     }
     Timeline bgClip(1);
     bgClip.add(s.shape("panel_bg_art", bg));
@@ -504,13 +522,13 @@ void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
         if (!range) throw std::runtime_error("lesson " + std::to_string(row.lesson) + ": prop " + std::to_string(kk) + " is in no range");
         Art art = artOf(s, row, props[size_t(kk)], range->scale);
         int cell = cellOf[size_t(kk)];
-        double cx = kWinX + (cell % grid.cols + 0.5) * grid.cellW, cy = kWinY + (cell / grid.cols + 0.5) * grid.cellH;
+        double cx = at.winX + (cell % grid.cols + 0.5) * grid.cellW, cy = at.winY + (cell / grid.cols + 0.5) * grid.cellH;
         double fit = std::min(grid.cellW * 0.84 / art.w, grid.cellH * 0.84 / art.h);
         double shown = std::min(fit, range->scale);
         panel.add(art.symbol).name("btn" + std::to_string(kk)).at(cx, cy, shown);
     }
     Shape window;
-    window.rect(kWinX, kWinY, kWinW, kWinH, 24).fill("#000000");
+    window.rect(at.winX, at.winY, at.winW, at.winH, 24).fill("#000000");
     Timeline win(1);
     win.add(s.shape("panel_window", window)).name("win");
     win.add(s.clip("panel_host", panel)).name("panelHost");
@@ -589,7 +607,8 @@ void board(Generator& g, const BoardRow& row) {
     std::string accent = c::accents[size_t((row.lesson - 1) % 6)];
     k::pageBackground(s);
     Timeline& m = s.main();
-    m.add(k::board(s, "felt", kFeltW, kFeltH, "#e3f4dc", "#ffffff")).noMouse().at(kFeltX + kFeltW / 2, kFeltY + kFeltH / 2);
+    const Places at = placesOf(row);
+    m.add(k::board(s, "felt", at.feltW, at.feltH, "#e3f4dc", "#ffffff")).noMouse().at(at.feltX + at.feltW / 2, at.feltY + at.feltH / 2);
     if (row.clock) addClock(s);
     addPanel(s, row, accent);
     m.add(pictureButton(s, "btn_menu", kMenuBtnR, accent, "🧰", "学具")).name("btnMenu").at(kMenuBtnX, kMenuBtnY);

@@ -3,11 +3,16 @@
 // "Layout rules"): the drawn items of a panel lie inside it (an edge mark sits astride its edge),
 // nothing lies partly under a panel, a caption overlaps nothing but the ground it is written on, and
 // no text is drawn below the floor.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/geometry.h"
 #include "runtime/node.h"
+
+namespace driver {
+class Driver;
+}
 
 namespace layout {
 
@@ -38,5 +43,14 @@ std::vector<std::string> faults(const std::vector<Item>& items);
 // The screen at `path` under `contentRoot` at rest: started alone with its behaviour, its set-up run
 // and `ms` of time passed, so that entry animations have ended; then its drawn items.
 std::vector<Item> restingItems(const std::string& contentRoot, const std::string& path, double ms = 6000);
+
+// The same screen after `work` has worked it as a child would (it may wait on its own), then `ms`
+// more of time passed, so that what it set moving has come to rest.
+std::vector<Item> itemsAfter(const std::string& contentRoot, const std::string& path,
+                             const std::function<void(driver::Driver&)>& work, double ms = 6000);
+
+// Work for a props board: open its panel with its button, then scroll it up by its background,
+// `strokes` strokes of nearly the window's height, fewer where it goes no further.
+void openPanel(driver::Driver& d, int strokes);
 
 }  // namespace layout

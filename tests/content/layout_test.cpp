@@ -14,6 +14,7 @@
 #include "content/gen/kit.h"
 #include "content/gen/kit_scenes.h"
 #include "tests/content/layout_check.h"
+#include "tools/driver/driver.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,14 @@ std::vector<std::string> restingScreens() {
     return out;
 }
 
+// A screen's path as a test's name.
+std::string nameOfParam(const ::testing::TestParamInfo<std::string>& info) {
+    std::string n = info.param;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
 class Layout : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() { app::registerAllBehaviours(); }
@@ -53,12 +62,44 @@ TEST_P(Layout, AtRestKeepsTheRules) {
     EXPECT_TRUE(found.empty()) << GetParam() << ":" << joined(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::ValuesIn(restingScreens()), [](const auto& info) {
-    std::string n = info.param;
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::ValuesIn(restingScreens()), nameOfParam);
+
+// The props boards as the teacher opens them on the board: the panel open at its top, then scrolled
+// a window at a time to its end; the props in the panel keep the same rules as the page.
+std::vector<std::string> propsBoards() {
+    std::vector<std::string> out;
+    for (const auto& p : restingScreens())
+        if (p.size() > 8 && p.compare(p.size() - 8, 8, "/ketang2") == 0) out.push_back(p);
+    return out;
+}
+
+class OpenPanel : public Layout {};
+
+TEST_P(OpenPanel, FromItsTopToItsEndKeepsTheRules) {
+    double lastY = 1;
+    for (int strokes = 0; strokes < 30; ++strokes) {
+        SCOPED_TRACE("the panel open and scrolled by " + std::to_string(strokes) + " strokes");
+        double panelY = 1;
+        auto items = layout::itemsAfter(CONTENT_DIR, GetParam(), [&](driver::Driver& d) {
+            layout::openPanel(d, strokes);
+            if (auto host = d.node("panelWin/panelHost")) panelY = host->y();
+        });
+        ASSERT_FALSE(items.empty()) << GetParam() << " did not load";
+        ASSERT_LE(panelY, 0) << "no panel";
+        if (panelY == lastY) {
+            EXPECT_GT(strokes, 1) << "the panel did not scroll";
+            return;
+        }
+        lastY = panelY;
+        bool shown = std::any_of(items.begin(), items.end(), [](const layout::Item& i) { return i.name.find("panelHost/btn") != std::string::npos; });
+        EXPECT_TRUE(shown) << "no prop of the panel is seen";
+        auto found = layout::faults(items);
+        EXPECT_TRUE(found.empty()) << GetParam() << ":" << joined(found);
+    }
+    ADD_FAILURE() << "the panel never reached its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, OpenPanel, ::testing::ValuesIn(propsBoards()), nameOfParam);
 
 // A page with a panel and, around it, one fault of each kind beside items that keep the rules: an
 // emoji that an entry animation brings from outside the panel onto it is judged where it rests, an
