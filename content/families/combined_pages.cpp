@@ -41,6 +41,9 @@ constexpr double kTop = 250;          // below the instruction line
 constexpr double kBottom = 876;       // the tile tray's lower edge
 constexpr double kSignW = 56, kGap = 10, kNumW = 84;
 constexpr double kRowStep = 140;
+// The R2chu row's tag after its sum: "一个是" and the given number in orange.
+constexpr double kGivenWordW = 132, kGivenNumW = 44;
+const std::string kGivenColour = "#e8590c";
 
 // One term of a row's sum: a slot (its index), a sign or a printed number.
 struct Term {
@@ -99,7 +102,7 @@ double gridPanel(Page& p) {
     if (int(row.daArr.size()) != row.rows) throw std::runtime_error(where(row) + ": the grid needs one target per row");
     if (row.rule == Rule::R2chu && int(row.chuArr.size()) != row.rows)
         throw std::runtime_error(where(row) + ": the grid needs one given number per row");
-    double w = rowWidth(termsOf(row, 0)) + (row.rule == Rule::R2chu ? 150 : 0);
+    double w = rowWidth(termsOf(row, 0)) + (row.rule == Rule::R2chu ? 6 + kGivenWordW + kGivenNumW : 0);
     const double panelTop = kTop, panelBottom = 836;
     int perCol = std::min(row.rows, int((panelBottom - panelTop - 20) / kRowStep));
     int cols = (row.rows + perCol - 1) / perCol;
@@ -129,8 +132,11 @@ double gridPanel(Page& p) {
             x += widthOf(t) + kGap;
         }
         if (row.rule == Rule::R2chu) {
+            // What the row asks of its two numbers: "one of them is C", C in the orange the
+            // instruction names.
             std::string given = std::to_string(row.chuArr[size_t(r)]);
-            p.deco(k::text(p.s, "given_" + given, "有" + given, 40, "#e8590c", true, 130), x + 60, y);
+            p.deco(k::text(p.s, "given_word", "一个是", 40, c::navy, true, kGivenWordW, "left"), x + 6, y);
+            p.deco(k::text(p.s, "given_" + given, given, 56, kGivenColour, true, kGivenNumW), x + 6 + kGivenWordW + kGivenNumW / 2, y);
         }
     }
     return left;
