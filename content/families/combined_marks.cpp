@@ -1,5 +1,5 @@
 // The marks page (menu/lession22/tiandi3): five sum cards along the top, each under a hidden mark the
-// child shows with the pen (the cards whose sum makes the row's target), the pen resting beside them;
+// child shows with the pen (the cards whose sum makes the row's target), the pen lying beside them;
 // below, sixteen sums with one term left as a slot each, and the source tiles in a tray on the right.
 // The page is drawn from its row of the marks table, and the generator checks that the marks' states
 // and the answer row answer exactly what it draws.
@@ -73,9 +73,10 @@ void cards(k::LessonScreen& p, const MarksRow& row) {
         p.deco(kp::sumCard(s, row.cards[i], kCardW, kCardH, 56), x, kCardY);
         p.put(mark, "b" + std::to_string(i), x, kCardY);
     }
-    // The pen rests on a pad right of the cards; nothing there takes it back.
-    p.deco(k::board(s, "pen_pad", 300, kCardH + 44, "#ffffff", k::lighter(c::coral, 0.5)), kTrayX, kCardY);
-    p.put(kp::pencil(s, "pencil_red", "#f03e3e"), "pen", kTrayX - 90, kCardY + 46);
+    // The pen lies on the page right of the cards, under a word that says what it is for: the page
+    // has no tray, so nothing there looks like a place to put it back.
+    p.deco(k::text(s, "pen_use", "拿笔打记号", 36, c::ink, true, 200), kTrayX + 40, kCardY - 84);
+    p.put(kp::pencil(s, "pencil_red", "#f03e3e"), "pen", kTrayX - 30, kCardY + 64);
 }
 
 double termWidth(const std::string& t) {

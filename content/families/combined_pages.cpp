@@ -41,6 +41,9 @@ constexpr double kTop = 250;          // below the instruction line
 constexpr double kBottom = 876;       // the tile tray's lower edge
 constexpr double kSignW = 56, kGap = 10, kNumW = 84;
 constexpr double kRowStep = 140;
+// The R2chu row's tag after its sum: "一个是" and the given number in orange.
+constexpr double kGivenWordW = 132, kGivenNumW = 44;
+const std::string kGivenColour = "#e8590c";
 
 // One term of a row's sum: a slot (its index), a sign or a printed number.
 struct Term {
@@ -99,7 +102,7 @@ double gridPanel(Page& p) {
     if (int(row.daArr.size()) != row.rows) throw std::runtime_error(where(row) + ": the grid needs one target per row");
     if (row.rule == Rule::R2chu && int(row.chuArr.size()) != row.rows)
         throw std::runtime_error(where(row) + ": the grid needs one given number per row");
-    double w = rowWidth(termsOf(row, 0)) + (row.rule == Rule::R2chu ? 150 : 0);
+    double w = rowWidth(termsOf(row, 0)) + (row.rule == Rule::R2chu ? 6 + kGivenWordW + kGivenNumW : 0);
     const double panelTop = kTop, panelBottom = 836;
     int perCol = std::min(row.rows, int((panelBottom - panelTop - 20) / kRowStep));
     int cols = (row.rows + perCol - 1) / perCol;
@@ -129,8 +132,11 @@ double gridPanel(Page& p) {
             x += widthOf(t) + kGap;
         }
         if (row.rule == Rule::R2chu) {
+            // What the row asks of its two numbers: "one of them is C", C in the orange the
+            // instruction names.
             std::string given = std::to_string(row.chuArr[size_t(r)]);
-            p.deco(k::text(p.s, "given_" + given, "有" + given, 40, "#e8590c", true, 130), x + 60, y);
+            p.deco(k::text(p.s, "given_word", "一个是", 40, c::navy, true, kGivenWordW, "left"), x + 6, y);
+            p.deco(k::text(p.s, "given_" + given, given, 56, kGivenColour, true, kGivenNumW), x + 6 + kGivenWordW + kGivenNumW / 2, y);
         }
     }
     return left;
@@ -353,32 +359,6 @@ void numberLineTask(Page& p) {
 
 // ---- the clock page ------------------------------------------------------------------------
 
-// A clock of radius r showing h:mm, its twelve numbers printed inside (none when r is small).
-std::string readingClock(Screen& s, int h, int m, double r) {
-    std::string name = "rclock_" + std::to_string(h) + "_" + std::to_string(m) + "_" + fmt(r);
-    if (s.has(name)) return name;
-    Shape f;
-    f.circle(0, 0, r + 6).fill("#ffd34d").stroke("#e0a800", 3);
-    f.circle(0, 0, r).fill("#ffffff").stroke(c::ink, 3);
-    for (int k = 0; k < 12; ++k) {
-        double a = k * M_PI / 6, r0 = r - 8, r1 = r - 2;
-        f.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false).stroke(c::ink, 3);
-    }
-    // where the numbers stand (from r 60 on), the hands end short of them
-    double ha = (h % 12 + m / 60.0) * M_PI / 6, ma = m * M_PI / 30, hour = r >= 60 ? 0.4 : 0.45, minute = r >= 60 ? 0.56 : 0.75;
-    f.poly({0, 0, r * hour * std::sin(ha), -r * hour * std::cos(ha)}, false).stroke("#e5484d", std::max(4.0, r * 0.09));
-    f.poly({0, 0, r * minute * std::sin(ma), -r * minute * std::cos(ma)}, false).stroke(c::navy, std::max(3.0, r * 0.06));
-    f.circle(0, 0, std::max(3.0, r * 0.07)).fill(c::ink);
-    Timeline t(1);
-    t.add(s.shape(name + "_art", f));
-    if (r >= 60)
-        for (int k = 1; k <= 12; ++k) {
-            double a = k * M_PI / 6, rr = r - 26;
-            t.add(k::text(s, "rc_num_" + std::to_string(k), std::to_string(k), 32, c::navy, true, 48)).noMouse().at(rr * std::sin(a), -rr * std::cos(a));
-        }
-    return s.clip(name, t);
-}
-
 // The page's own tiles: plain numbers on `shu3`, clock times on wide faces (`shu`, `shu1`, `shu2`),
 // defined before the kit's tiles so that these take their names. A time's label "3 00" shows as
 // "3:00" on every face, the slots' too, whichever tile's clone they take.
@@ -418,42 +398,46 @@ std::pair<int, int> clockTime(const GridRow& row, const std::string& label) {
     return {*h, *m};
 }
 
-// The clock page's pens' tray stands top right, its pencils rising above it: the instruction line
-// keeps to the width left of it.
-// The clocks to read, below the pictures and the pens' tray: their radius, their centres' height and
-// the slots' row under them.
-constexpr double kReadClockR = 110, kReadClockY = kTop + 148 + kReadClockR, kReadSlotY = kReadClockY + kReadClockR + 6 + 8 + 60;
+// The clock page in three bands under the instruction line: the six cards to colour with the pens'
+// tray right of them (its pencils rise above it: the instruction line keeps to the width left of
+// it); the seven clocks to read, each over its slot; the tiles' tray, clear of the page buttons.
+// A card's clock is large enough to tell a half hour from a whole one, by its hands and its
+// numbers 12, 3, 6 and 9 in 32 px; a clock to read prints all twelve.
+constexpr double kCardTop = kTop - 8, kCardClockR = 70, kCardS = 2 * (kCardClockR + 6) + 14, kCardStep = kCardS + 24;
+constexpr double kReadClockR = 106, kReadClockY = kCardTop + kCardS + 5 + 6 + kReadClockR + 6;
+constexpr double kReadSlotY = kReadClockY + kReadClockR + 6 + 6 + 60;
+constexpr double kClockTrayTop = kReadSlotY + 60 + 6, kClockTrayH = k::kTile + 16;
 double clockInstructionW() { return f::contentRight - 8 - kPenTrayW - 24 - f::contentLeft; }
 
-// Six small clocks to colour (whole hours and half hours as the colour answer says) with the pens'
-// tray beside them; below, seven clocks to read: the hour hand's number, then the time.
+// Six clocks to colour (whole hours and half hours as the colour answer says) with the pens' tray
+// beside them; below, seven clocks to read: the hour hand's number, then the time.
 void clockPage(Page& p) {
     const GridRow& row = p.row;
     if (row.answer.size() != 7 || int(row.seArr.size()) != row.huaNum) throw std::runtime_error(where(row) + ": the clock page needs 7 slots and a colour per picture");
     const int whole[] = {1, 5, 6, 10}, half[] = {2, 7};
     int wi = 0, hi = 0;
-    double step = 178;
+    const double penTrayX = f::contentRight - 8 - kPenTrayW / 2;
+    if (f::contentLeft + 8 + row.huaNum * kCardStep > penTrayX - kPenTrayW / 2)
+        throw std::runtime_error(where(row) + ": the clocks to colour do not fit left of the pens");
     for (int i = 0; i < row.huaNum; ++i) {
         int f = row.seArr[size_t(i)];
         if (f != 2 && f != 3) throw std::runtime_error(where(row) + ": a clock picture is red (a whole hour) or blue (a half hour)");
         if ((f == 2 && wi >= 4) || (f == 3 && hi >= 2)) throw std::runtime_error(where(row) + ": too many clocks of one kind");
         int h = f == 2 ? whole[wi++] : half[hi++], m = f == 2 ? 0 : 30;
-        std::string clock = readingClock(p.s, h, m, 34);
-        std::string pic = kp::colourItem(p.s, "card_" + std::to_string(h) + "_" + std::to_string(m), kp::Outline::Card, 100, kp::penColours(), {{clock, {0, 0}}});
-        p.put(pic, "hua" + std::to_string(i), 150 + i * step, kTop + 70);
+        std::string clock = kp::readingClock(p.s, h, m, kCardClockR, kp::Numerals::Quarters);
+        std::string pic = kp::colourItem(p.s, "card_" + std::to_string(h) + "_" + std::to_string(m), kp::Outline::Square, kCardS, kp::penColours(), {{clock, {0, 0}}});
+        p.put(pic, "hua" + std::to_string(i), f::contentLeft + 8 + kCardS / 2 + i * kCardStep, kCardTop + kCardS / 2);
     }
-    p.toolBottom = kTop + 150;
+    p.toolBottom = kCardTop + kCardS;
     p.toolRight = f::contentRight - 8;
-    // the pens' tray right of the pictures
-    colourPens(p, f::contentRight - 8 - kPenTrayW / 2, kTop + 62);
-    // the clocks to read, large enough for their twelve numbers in 32 px, each over its slot
+    colourPens(p, penTrayX, kCardTop + kCardS / 2);
     const double colW = kReadClockR * 2 + 12 + 16, y = kReadClockY;
     double x = (kStageW - 7 * colW) / 2;
     for (int k = 0; k < 7; ++k) {
         double cx = x + colW / 2;
         auto [h, m] = k < 4 ? std::pair<int, int>{wholeNumber(row.answer[size_t(k)]).value_or(0), 0} : clockTime(row, row.answer[size_t(k)]);
         if (h < 1 || h > 12) throw std::runtime_error(where(row) + ": an hour hand points at 1 to 12");
-        p.deco(readingClock(p.s, h, m, kReadClockR), cx, y);
+        p.deco(kp::readingClock(p.s, h, m, kReadClockR, kp::Numerals::Twelve), cx, y);
         p.m.add(combined::slotSymbolOf(row, k)).name("sa" + std::to_string(k)).at(cx, kReadSlotY).frame(2);
         x += colW;
     }
@@ -461,14 +445,15 @@ void clockPage(Page& p) {
 
 void clockTray(Page& p) {
     const GridRow& row = p.row;
+    if (kClockTrayTop + kClockTrayH > f::pageY - f::pageR - 16) throw std::runtime_error(where(row) + ": the tiles' tray reaches the page buttons");
     double x = 0, total = 0;
     std::vector<double> ws;
     for (int i = 0; i < int(row.labels.size()); ++i) ws.push_back(combined::symbolOf(row, i) == "shu3" ? k::kTile : 220), total += ws.back() + 8;
-    double panelW = total + 32, panelH = 152, cx = 760, top = kReadSlotY + 60 + 8;
-    p.deco(k::board(p.s, "tray", panelW, panelH, "#ffffff", k::lighter(p.accent, 0.5)), cx, top + panelH / 2);
+    double panelW = total + 32, cx = 760;
+    p.deco(k::board(p.s, "tray", panelW, kClockTrayH, "#ffffff", k::lighter(p.accent, 0.5)), cx, kClockTrayTop + kClockTrayH / 2);
     x = cx - total / 2;
     for (int i = 0; i < int(row.labels.size()); ++i) {
-        k::placeTile(p.m, "a" + std::to_string(i), x + ws[size_t(i)] / 2 + 4, top + 76, combined::symbolOf(row, i));
+        k::placeTile(p.m, "a" + std::to_string(i), x + ws[size_t(i)] / 2 + 4, kClockTrayTop + kClockTrayH / 2, combined::symbolOf(row, i));
         x += ws[size_t(i)] + 8;
     }
 }

@@ -23,7 +23,8 @@ namespace c = gen::kit::colour;
 namespace kp = gen::kit::pens;
 
 constexpr double kHitR = 48;  // every tap target is at least 96 px across
-constexpr double kHourClockR = 80;  // the dice board's clocks
+constexpr double kHourClockR = 72;  // the dice board's clocks
+constexpr double kSpotR = 44;       // the spot a token stands on: as wide as the token's hit disc
 const std::string kHitFill = "#ffffff02";  // a nearly clear disc that takes the pointer
 
 class TapScreen : public k::LessonScreen {
@@ -468,54 +469,40 @@ void revealPage(Generator& g, const tools::RevealRow& row) {
 
 // ---- dice ------------------------------------------------------------------------------------
 
-// A small clock face with its hands at a whole hour: the hours 12, 3, 6 and 9 written round it, in
-// 32 px, beyond the hands' reach.
-std::string hourClock(Screen& s, int hour) {
-    std::string name = "hour_clock_" + std::to_string(hour);
-    if (s.has(name)) return name;
-    const double r = kHourClockR;
-    Shape f;
-    f.circle(0, 0, r + 6).fill("#ffd34d").stroke("#e0a800", 3);
-    f.circle(0, 0, r).fill("#ffffff").stroke("#2b3a55", 3);
-    for (int h = 0; h < 12; ++h) {
-        double a = h * M_PI / 6;
-        f.poly({(r - 10) * std::sin(a), -(r - 10) * std::cos(a), (r - 3) * std::sin(a), -(r - 3) * std::cos(a)}, false)
-            .stroke("#2b3a55", 3);
-    }
-    double a = hour * M_PI / 6;
-    f.poly({0, 0, r * 0.33 * std::sin(a), -r * 0.33 * std::cos(a)}, false).stroke("#e03131", 8);
-    f.poly({0, 0, 0, -r * 0.5}, false).stroke("#1d3a6b", 5);
-    f.circle(0, 0, 7).fill("#2b3a55");
-    Timeline t(1);
-    t.add(s.shape(name + "_face", f));
-    for (int h : {12, 3, 6, 9}) {
-        double ah = h * M_PI / 6, rr = r - 24;
-        t.add(k::text(s, "clock_hour_" + std::to_string(h), std::to_string(h), 32, c::navy, true, 48))
-            .at(rr * std::sin(ah), -rr * std::cos(ah));
-    }
-    return s.clip(name, t);
+// The spot a token stands on: a pale disc in a dashed ring, centred on its registration point.
+std::string tokenSpot(Screen& s) {
+    if (s.has("token_spot")) return "token_spot";
+    Shape d;
+    d.circle(0, 0, kSpotR - 3).fill("#eef3fb").stroke("#9fb8d8", 4, {10, 8});
+    return s.shape("token_spot", d);
 }
 
 void oneDiePage(TapScreen& p, const tools::DiceRow& row) {
     Screen& s = p.screen();
     p.put(die(s, 180), "shaizi", 250, 560);
     p.deco(k::text(s, "die_hint", "点我掷", 36, c::ink, true, 200), 250, 720);
-    // The start box with the tokens, then twelve squares round the board.
+    // The start box with the tokens, each on its spot, then twelve squares round the board: a square
+    // shows its clock at the top and, below it, the spot where a token stands beside the square's
+    // number, so that a token moved on stands clear of the clock the child then reads.
     p.deco(k::board(s, "start_box", 220, 300, "#ffe3b3"), 520, 560);
     p.deco(k::text(s, "start_txt", "起点", 36, c::navy, true, 200), 520, 450);
+    const std::string spot = tokenSpot(s);
     const int hours[12] = {3, 7, 12, 5, 9, 1, 6, 10, 2, 8, 4, 11};
-    // A square: its clock, and its number under it.
-    const double squareH = 240;
-    Shape square = k::panel(180, squareH, "#ffffff", 24, "#c9d6ea");
-    std::string squareSym = s.shape("board_square", square);
+    const double squareW = 180, squareH = 12 + 2 * (kHourClockR + 6) + 8 + 2 * kSpotR + 12;
+    std::string squareSym = s.shape("board_square", k::panel(squareW, squareH, "#ffffff", 24, "#c9d6ea"));
     for (int i = 0; i < 12; ++i) {
         int col = i < 6 ? i : 11 - i;
-        double x = 760 + col * 200.0, y = i < 6 ? 400 : 720, top = y - squareH / 2;
-        p.deco(squareSym, x, y);
-        p.deco(hourClock(s, hours[i]), x, top + 16 + kHourClockR);
-        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 32, "#868e96", true, 60), x, top + 212);
+        double x = 760 + col * 200.0, top = i < 6 ? 252 : 272 + squareH;
+        p.deco(squareSym, x, top + squareH / 2);
+        p.deco(kp::readingClock(s, hours[i], 0, kHourClockR, kp::Numerals::Quarters), x, top + 12 + kHourClockR + 6);
+        double spotY = top + squareH - 12 - kSpotR;
+        p.deco(spot, x - squareW / 2 + 14 + kSpotR, spotY);
+        p.deco(k::text(s, "square_num_" + std::to_string(i + 1), std::to_string(i + 1), 40, "#868e96", true, 60),
+               x + squareW / 2 - 44, spotY);
     }
-    // The tokens last, so that they pass over the squares.
+    // The tokens last, so that they pass over the squares; each starts on a spot in the start box.
+    auto home = [](int i) { return std::pair<double, double>{470 + (i % 2) * 100.0, 530 + (i / 2) * 110.0}; };
+    for (int i = 0; i < row.tokens; ++i) p.deco(spot, home(i).first, home(i).second);
     const std::vector<std::string> tokenColours = {"#f03e3e", "#1c8ef0", "#37b24d", "#ffc21a"};
     for (int i = 0; i < row.tokens; ++i) {
         Shape pawn;
@@ -527,7 +514,7 @@ void oneDiePage(TapScreen& p, const tools::DiceRow& row) {
         pawn.circle(0, -24, 15).fill(tokenColours[size_t(i) % 4]).stroke(k::darker(tokenColours[size_t(i) % 4], 0.3), 3);
         Timeline t(1);
         t.add(s.shape("token_art_" + std::to_string(i), pawn));
-        p.put(s.clip("token_" + std::to_string(i), t), "a" + std::to_string(i + 1), 470 + (i % 2) * 100.0, 530 + (i / 2) * 110.0);
+        p.put(s.clip("token_" + std::to_string(i), t), "a" + std::to_string(i + 1), home(i).first, home(i).second);
     }
 }
 

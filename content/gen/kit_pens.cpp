@@ -1,7 +1,10 @@
 #include "content/gen/kit_pens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include "content/gen/kit.h"
 
@@ -189,8 +192,9 @@ Shape outlineShape(Outline outline, double size, const std::string& fill) {
             sh.circle(0, 0, r).fill(fill).stroke(kOutline, 5);
             sh.circle(0, 0, r - 14).stroke(fill == "#ffffff" ? "#d8dee8" : darker(fill, 0.15), 3);
             break;
-        case Outline::Card: {
-            double w = size * 1.6, h = size * 0.9;
+        case Outline::Card:
+        case Outline::Square: {
+            auto [w, h] = outlineSize(outline, size);
             sh.rect(-w / 2, -h / 2 + 5, w, h, 18).fill("#1d3a6b22");
             sh.rect(-w / 2, -h / 2, w, h, 18).fill(fill).stroke(kOutline, 4);
             break;
@@ -297,6 +301,33 @@ std::string clockFace(Screen& s, double r) {
         double a = h * M_PI / 6, rr = r - 42;
         t.add(text(s, "clock_num_" + std::to_string(h), std::to_string(h), 34, colour::navy, true, 60))
             .at(rr * std::sin(a), -rr * std::cos(a));
+    }
+    return s.clip(name, t);
+}
+
+std::string readingClock(Screen& s, int h, int m, double r, Numerals numerals) {
+    const bool twelve = numerals == Numerals::Twelve;
+    if (r < (twelve ? 100 : 64)) throw std::runtime_error("a reading clock of radius " + fmt(r) + " has no room for its numbers");
+    std::string name = "rclock_" + std::to_string(h) + "_" + std::to_string(m) + "_" + fmt(r) + (twelve ? "" : "_q");
+    if (s.has(name)) return name;
+    Shape f;
+    f.circle(0, 0, r + 6).fill("#ffd34d").stroke("#e0a800", 3);
+    f.circle(0, 0, r).fill("#ffffff").stroke(colour::ink, 3);
+    for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6, r0 = r - 8, r1 = r - 2;
+        f.poly({r0 * std::sin(a), -r0 * std::cos(a), r1 * std::sin(a), -r1 * std::cos(a)}, false).stroke(colour::ink, 3);
+    }
+    // the numbers' centres lie `at` from the middle, their inner edges some 14 px nearer
+    const double at = r - (twelve ? 26 : 22), minute = twelve ? r * 0.56 : at - 16, hour = twelve ? r * 0.4 : minute * 0.7;
+    double ha = (h % 12 + m / 60.0) * M_PI / 6, ma = m * M_PI / 30;
+    f.poly({0, 0, hour * std::sin(ha), -hour * std::cos(ha)}, false).stroke("#e5484d", std::max(6.0, r * 0.09));
+    f.poly({0, 0, minute * std::sin(ma), -minute * std::cos(ma)}, false).stroke(colour::navy, std::max(4.0, r * 0.06));
+    f.circle(0, 0, std::max(5.0, r * 0.07)).fill(colour::ink);
+    Timeline t(1);
+    t.add(s.shape(name + "_art", f));
+    for (int k = twelve ? 1 : 3; k <= 12; k += twelve ? 1 : 3) {
+        double a = k * M_PI / 6;
+        t.add(text(s, "rc_num_" + std::to_string(k), std::to_string(k), 32, colour::navy, true, 48)).noMouse().at(at * std::sin(a), -at * std::cos(a));
     }
     return s.clip(name, t);
 }

@@ -33,7 +33,7 @@ std::string eraserPicture(Screen& s);
 // The tray a tool rests in and goes back to: a clip w x h centred on its origin, labelled.
 std::string tray(Screen& s, const std::string& name, double w, double h, const std::string& label);
 
-enum class Outline { Balloon, Plate, Card, Apple, Star };
+enum class Outline { Balloon, Plate, Card, Apple, Star, Square };  // Card: 1.6 x 0.9 of size; Square: size x size
 // A picture to colour: frame 1 white with a dark outline, frame f (2..) filled with fills[f - 2];
 // `parts` (symbol, x, y) drawn on top on every frame. Rests on frame 1.
 std::string colourItem(Screen& s, const std::string& name, Outline outline, double size,
@@ -54,5 +54,12 @@ std::string paper(Screen& s, double w, double h);
 
 // A clock face of radius r without hands, the hours printed round it.
 std::string clockFace(Screen& s, double r);
+
+// Which numbers a clock to read prints, in 32 px: all twelve (a face of radius 100 or more has room
+// for them) or 12, 3, 6 and 9 (from radius 64 on).
+enum class Numerals { Twelve, Quarters };
+// A clock of radius r in a yellow rim 6 px wide, showing h:mm with its numbers printed inside; its
+// hands end short of them, so that a half hour reads apart from the whole hour.
+std::string readingClock(Screen& s, int h, int m, double r, Numerals numerals);
 
 }  // namespace gen::kit::pens

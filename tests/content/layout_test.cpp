@@ -13,6 +13,7 @@
 #include "content/gen/generator.h"
 #include "content/gen/kit.h"
 #include "content/gen/kit_scenes.h"
+#include "pages/combined/tables/marks_table.h"
 #include "tests/content/layout_check.h"
 #include "tools/driver/driver.h"
 
@@ -100,6 +101,27 @@ TEST_P(OpenPanel, FromItsTopToItsEndKeepsTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, OpenPanel, ::testing::ValuesIn(propsBoards()), nameOfParam);
+
+// A place that looks like a tray takes the tool back. The marks pages' pen has none (only the restart
+// puts it home), so at rest it lies on the page itself, on no panel that would read as its tray.
+TEST(Layout, APenWithoutATrayRestsOnNoPanel) {
+    app::registerAllBehaviours();
+    for (const auto& row : combined::marksPages()) {
+        std::string path = "menu/lession" + std::to_string(row.lesson) + "/" + row.page;
+        SCOPED_TRACE(path);
+        auto items = layout::restingItems(CONTENT_DIR, path);
+        if (items.empty()) GTEST_SKIP() << path << " not generated";
+        rt::Rect pen;
+        for (const auto& it : items)
+            if (it.name.rfind("pen/", 0) == 0) pen.unite(it.rect);
+        ASSERT_TRUE(pen.valid) << "the pen is not drawn";
+        for (const auto& it : items) {
+            if (it.kind != layout::Item::Kind::Panel) continue;
+            rt::Rect both = it.rect.intersection(pen);
+            EXPECT_FALSE(both.valid && both.w > 3 && both.h > 3) << "the pen lies on " << it.name;
+        }
+    }
+}
 
 // A page with a panel and, around it, one fault of each kind beside items that keep the rules: an
 // emoji that an entry animation brings from outside the panel onto it is judged where it rests, an

@@ -3,6 +3,7 @@
 // pair of dice, the free tokens and the swatch colouring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "pages/tools/taps/dice_page.h"
@@ -116,6 +117,41 @@ TEST_F(DicePages, RestartDuringARollAndTokensMovedAtAnyTime) {
     d.click("da");
     d.wait(500);
     EXPECT_EQ(d.overlay(), "none");
+}
+
+// A token moved onto a square by the page's drag stands on the square's spot, inside the square and
+// clear of its clock, so that the child still reads the time the token has reached.
+TEST_F(DicePages, ATokenOnASquareLeavesItsClockInSight) {
+    if (!open(24, "tiandi3")) GTEST_SKIP();
+    std::vector<rt::NodePtr> squares, spots, clocks;  // the board's parts as the content places them
+    for (const auto& n : d.currentScreen()->root()->children()) {
+        if (n->symbolName() == "board_square") squares.push_back(n);
+        else if (n->symbolName() == "token_spot") spots.push_back(n);
+        else if (auto c = std::dynamic_pointer_cast<rt::Container>(n))
+            for (const auto& part : c->children())
+                if (part->kind() == rt::Node::Kind::Text) {
+                    clocks.push_back(n);  // a face with its numbers
+                    break;
+                }
+    }
+    ASSERT_EQ(squares.size(), 12u);
+    auto within = [](const rt::NodePtr& part, const rt::Rect& r) { return r.contains(part->bounds().centre()); };
+    for (size_t i = 0; i < squares.size(); ++i) {
+        rt::Rect square = squares[i]->bounds();
+        SCOPED_TRACE("square " + std::to_string(i + 1));
+        auto spot = std::find_if(spots.begin(), spots.end(), [&](const auto& n) { return within(n, square); });
+        auto clock = std::find_if(clocks.begin(), clocks.end(), [&](const auto& n) { return within(n, square); });
+        ASSERT_NE(clock, clocks.end());
+        ASSERT_NE(spot, spots.end()) << "the square marks no place for a token";
+        std::string token = "a" + std::to_string(i % 4 + 1);
+        rt::Point at = (*spot)->bounds().centre();
+        dragTo(d, token, at.x, at.y);
+        rt::Rect t = d.node(token)->bounds();
+        EXPECT_NEAR(t.centre().x, at.x, 0.5);
+        EXPECT_NEAR(t.centre().y, at.y, 0.5);
+        EXPECT_FALSE(t.intersects((*clock)->bounds())) << "the token covers the clock";
+        EXPECT_TRUE(square.contains({t.x, t.y}) && square.contains({t.right(), t.bottom()})) << "the token leaves its square";
+    }
 }
 
 TEST_F(DicePages, EachFaceComesASixthOfTheTime) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -405,6 +406,41 @@ TEST_F(GridPages, ClockPageMixesSymbolsAndScales) {
         }
         EXPECT_EQ(tiles::txtOf(d.node("sa5")), "12 30");
         EXPECT_EQ(verdict(), coloursRight ? "dui" : "cuo");
+    }
+}
+
+// Each clock to colour is read from a seat before it is coloured: a face at least 140 px across
+// (a short hand between 2 and 3 reads apart from one on 2) with 12, 3, 6 and 9 printed on it in at
+// least 32 px on the stage.
+TEST_F(GridPages, ClocksToColourAreLargeEnoughToReadTheHalfHour) {
+    const GridRow& row = rowOf(24, "tiandi1");
+    if (!generated(row)) GTEST_SKIP();
+    ASSERT_TRUE(open(row));
+    for (int i = 0; i < row.huaNum; ++i) {
+        SCOPED_TRACE("hua" + std::to_string(i));
+        auto card = std::dynamic_pointer_cast<rt::Container>(d.node("hua" + std::to_string(i)));
+        ASSERT_TRUE(card);
+        // the clock: the card's part that prints numbers
+        rt::Rect face;
+        std::map<std::string, double> printed;  // number, its size on the stage
+        for (const auto& part : card->children()) {
+            auto clock = std::dynamic_pointer_cast<rt::Container>(part);
+            if (!clock) continue;
+            for (const auto& n : clock->children()) {
+                auto t = std::dynamic_pointer_cast<rt::TextField>(n);
+                if (!t) continue;
+                face = clock->bounds();
+                printed[t->drawnText()] = t->def().size * std::sqrt(std::abs(t->worldMatrix().det()));
+                EXPECT_TRUE(face.contains(t->bounds().centre())) << t->drawnText() << " lies off its face";
+            }
+        }
+        ASSERT_TRUE(face.valid) << "no numbers on the clock";
+        EXPECT_GE(face.w, 140);
+        EXPECT_GE(face.h, 140);
+        for (const char* n : {"12", "3", "6", "9"}) {
+            ASSERT_TRUE(printed.count(n)) << n << " is not printed";
+            EXPECT_GE(printed[n], 32 - 1e-9) << n;
+        }
     }
 }
 

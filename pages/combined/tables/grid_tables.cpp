@@ -72,7 +72,7 @@ const std::vector<GridRow>& gridPages() {
             r.lesson = 5, r.page = "tiandi3", r.labels = digits(1, 4), r.stock = 2, r.rows = 4, r.rule = Rule::R2chu;
             r.daArr = {5, 5, 5, 5}, r.chuArr = {1, 2, 3, 4}, r.wired = {2, 3, 4}, r.tool = Tool::SortBoxes;
             r.boxDaArr = {2, 3, 4, 1};
-            r.instruction = "把东西放进同样的篮子里，每个篮子放的个数和篮子上的数一样多；再把5分一分。";
+            r.instruction = "把东西放进同样的篮子里，篮子上写几就放几个；再把5分成两个数，一个是橙色的数。";
             v.push_back(r);
         }
         {
