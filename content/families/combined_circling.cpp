@@ -76,16 +76,10 @@ std::string picture(Screen& s, int k, const TakeAway& p) {
     t.stopAt(1).stopAt(2);
     t.add(s.shape("pic_card", k::panel(kPicW, kPicH, "#ffffff", 30, "#c9d6ea")));
     std::string thing = k::emoji(s, kThing, size);
-    Shape cross;
-    double r = size * 0.36;
-    cross.poly({-r, -r, r, r}, false).stroke("#e03131", 7);
-    cross.poly({-r, r, r, -r}, false).stroke("#e03131", 7);
-    std::string crossName = s.shape("cross_" + fmt(size), cross);
     for (int i = 0; i < p.all; ++i) {
         int row = i / kPerRow, col = i % kPerRow, inRow = std::min(kPerRow, p.all - row * kPerRow);
         double x = (col - (inRow - 1) / 2.0) * step, y = (row - (rows - 1) / 2.0) * step;
-        t.add(thing).noMouse().at(x, y);
-        if (i >= p.left()) t.add(crossName).noMouse().at(x, y);
+        k::addThing(s, t, thing, size, x, y, i >= p.left(), false);
     }
     Shape ring;
     ring.ellipse(0, 0, kPicW / 2 + 14, kPicH / 2 + 12).stroke("#f03e3e", 9);
@@ -93,23 +87,13 @@ std::string picture(Screen& s, int k, const TakeAway& p) {
     return s.clip(name, t);
 }
 
-// One subtraction "a − b = □" centred on (cx, y); sa<slot> is its slot.
+// One subtraction "a − b = □" centred on (cx, y), written out as every sentence is, its signs
+// spaced; sa<slot> is its slot.
 void sumRow(Screen& s, Timeline& m, const TakeAway& sum, int slot, double cx, double y) {
-    const double numW = 76, signW = 44, gap = 8;
-    double w = numW * 2 + signW * 2 + k::kTile + gap * 4, x = cx - w / 2;
-    auto num = [&](int n) {
-        m.add(k::text(s, "num_" + std::to_string(n), std::to_string(n), 64, c::navy, true, numW + 16)).noMouse().at(x + numW / 2, y);
-        x += numW + gap;
-    };
-    auto sign = [&](const std::string& str) {
-        m.add(k::text(s, "sign_" + str, k::asRead(str), 64, c::navy, true, signW + 10)).noMouse().at(x + signW / 2, y);
-        x += signW + gap;
-    };
-    num(sum.all);
-    sign("-");
-    num(sum.away);
-    sign("=");
-    m.add("shu").name("sa" + std::to_string(slot)).at(x + k::kTile / 2, y).frame(2);
+    const double textW = 260, gap = 12, w = textW + gap + k::kTile;
+    std::string words = std::to_string(sum.all) + "-" + std::to_string(sum.away) + "=";
+    m.add(k::text(s, "sum_" + words, k::spacedSentence(words), 64, c::navy, true, textW, "right")).noMouse().at(cx - w / 2 + textW, y);
+    m.add("shu").name("sa" + std::to_string(slot)).at(cx + w / 2 - k::kTile / 2, y).frame(2);
 }
 
 void circlingPage(Generator& g) {

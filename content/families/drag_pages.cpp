@@ -170,20 +170,41 @@ Sym card(Screen& s, const std::string& name, const std::string& text, double w =
 // A number card, one symbol per text.
 Sym numberCard(Screen& s, const std::string& text) { return card(s, "card_" + text, text); }
 
-// A thing to drag: a round plate with an emoji, optionally with a kind field `txt` that draws nothing.
-Sym thing(Screen& s, const std::string& name, const std::string& e, const std::string& fill, const std::string& kind = "",
-          double r = 72) {
+// A thing to drag: a round plate of radius r with a picture (a library symbol) on it, optionally
+// with a kind field `txt` that draws nothing.
+Sym plateThing(Screen& s, const std::string& name, const std::string& picture, const std::string& fill, const std::string& kind,
+               double r) {
     if (!s.has(name)) {
         Shape plate;
         plate.circle(0, 6, r).fill("#1d3a6b22");
         plate.circle(0, 0, r).fill(fill).stroke("#ffffff", 5);
         Timeline t(1);
         t.add(s.shape(name + "_plate", plate));
-        t.add(k::emoji(s, e, r));
+        t.add(picture);
         if (!kind.empty()) t.add(txtField(s, name + "_kind", kind, 4, 4, 2, c::navy, {kind})).name("txt");
         s.clip(name, t);
     }
     return {name, {-r, -r, r, r + 6}};
+}
+
+// The same with an emoji as big as the plate's radius.
+Sym thing(Screen& s, const std::string& name, const std::string& e, const std::string& fill, const std::string& kind = "",
+          double r = 72) {
+    return plateThing(s, name, k::emoji(s, e, r), fill, kind, r);
+}
+
+// The `n`th picture of a solid by its name: things a child knows by that shape. A cuboid is drawn,
+// plainly longer than it is high (a box emoji reads as a cube beside the die).
+std::string solidLook(Screen& s, const std::string& solid, int n, double size) {
+    static const std::map<std::string, std::vector<std::string>> emojis = {
+        {"球", {"⚽", "🏀"}}, {"圆柱", {"🥫", "🥁"}}, {"正方体", {"🎲", "🧊"}}};
+    if (solid == "长方体") {
+        const std::string fill = n % 2 ? "#f08c5a" : "#5aa9f0";
+        return s.shape("cuboid_" + fmt(size) + "_" + fill.substr(1), k::box(size * 1.1, size * 0.55, size * 0.33, fill));
+    }
+    auto it = emojis.find(solid);
+    if (it == emojis.end()) throw std::runtime_error("no picture for the shape " + solid);
+    return k::emoji(s, it->second[size_t(n) % it->second.size()], size);
 }
 
 // An invisible target: a box of w x h about the origin at (ox, oy) within it, with a text field
@@ -553,8 +574,6 @@ void slotPage(Generator& g, const tools::SlotRow& row) {
         break;
     }
     case SlotTask::Shapes: {
-        static const std::map<std::string, std::vector<std::string>> looks = {
-            {"球", {"⚽", "🏀"}}, {"圆柱", {"🥫", "🥁"}}, {"正方体", {"🎲", "🧊"}}, {"长方体", {"📦", "🧱"}}};
         need(int(row.itemTexts.size()) == row.items && int(row.targetTexts.size()) == row.targets, "a text per item and area");
         auto a = row.itemTexts, b = row.targetTexts;
         std::sort(a.begin(), a.end());
@@ -574,11 +593,8 @@ void slotPage(Generator& g, const tools::SlotRow& row) {
         std::map<std::string, int> seen;
         for (int i = 0; i < row.items; ++i) {
             const std::string& text = row.itemTexts[size_t(i)];
-            auto it = looks.find(text);
-            need(it != looks.end(), "no picture for the shape " + text);
-            int n = seen[text]++;
-            std::string e = it->second[size_t(n) % it->second.size()];
-            p.item(thing(p.s, "shape_item" + std::to_string(i), e, c::pastels[size_t(i + 2) % 6], text), iname(i),
+            std::string look = solidLook(p.s, text, seen[text]++, 72);
+            p.item(plateThing(p.s, "shape_item" + std::to_string(i), look, c::pastels[size_t(i + 2) % 6], text, 72), iname(i),
                    column(i, row.items, 230), kTrayY);
         }
         break;

@@ -78,13 +78,6 @@ std::string numberText(Screen& s, const std::string& str, double size, double w)
     return k::text(s, "num_" + str + "_" + fmt(size), str, size, c::navy, true, w);
 }
 
-// "7-3" as "7 − 3": the signs spaced, the minus as wide and clear as the plus.
-std::string sentence(const std::string& t) {
-    std::string out;
-    for (char ch : t) out += ch == '+' || ch == '-' ? std::string(" ") + ch + " " : std::string(1, ch);
-    return k::asRead(out);
-}
-
 std::string timeWords(int minutes) {
     int h = minutes / 60, m = minutes % 60;
     return std::to_string(h) + "时" + (m == 30 ? "半" : m == 0 ? "" : std::to_string(m) + "分");
@@ -168,7 +161,7 @@ std::string itemPicture(Screen& s, const Item& it, double w, double h) {
             auto [size, perRow] = groupFit(it.value, w - 28, h - 16);
             return k::pictureGroup(s, it.thing, it.value, size, perRow);
         }
-        case Look::Sum: return k::text(s, "sum_" + it.text + "_" + fmt(h), sentence(it.text), std::min(64.0, h * 0.55), c::navy, true, w);
+        case Look::Sum: return k::text(s, "sum_" + it.text + "_" + fmt(h), k::spacedSentence(it.text), std::min(64.0, h * 0.55), c::navy, true, w);
         case Look::TensOnes: return s.shape("sticks_" + std::to_string(it.value) + "_" + fmt(h), sticks(it.value, h * 0.72));
         case Look::Clock: {
             // the face, its hands, and the numerals 12, 3, 6 and 9 that a child reads it by, in 32 px

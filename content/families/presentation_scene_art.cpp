@@ -199,13 +199,14 @@ void scene15(Page& p) {
 void scene16(Page& p) {
     p.button("a1", "加", 300, 420, 220, 110, "➕");
     p.button("a2", "减", 300, 620, 220, 110, "➖");
-    // The two swim over to the three along an arc above them; the two that go swim off to the
-    // right. Arrows with heads: a bare bar between two groups reads as a minus sign.
+    // The two swim over to the three along an arc above them; of the five, the two that go are
+    // crossed out, an arrow off to the right after them. Arrows with heads: a bare bar between two
+    // groups reads as a minus sign.
     Parts add{{k::pictureGroup(p.s, "🦆", 3, 100, 3), {-300, 0}}, {k::pictureGroup(p.s, "🦆", 2, 100, 2), {300, 0}},
               {sc::arrow(p.s, "come_arrow", {300, -80}, {-230, -80}, -120, c::green), {0, 0}},
               {sc::sentence(p.s, "3+2=5", 96), {0, 200}}};
-    Parts sub{{k::pictureGroup(p.s, "🦆", 3, 100, 3), {-300, 0}}, {k::pictureGroup(p.s, "🦆", 2, 100, 2), {300, -60}},
-              {sc::arrow(p.s, "go_arrow", {440, -60}, {600, -60}, 0, c::coral), {0, 0}},
+    Parts sub{{k::pictureGroup(p.s, "🦆", 5, 100, 5, 2), {-60, 0}},
+              {sc::arrow(p.s, "go_arrow", {270, -20}, {450, -20}, 0, c::coral), {0, 0}},
               {sc::sentence(p.s, "5-2=3", 96), {0, 200}}};
     p.m.add(sc::picturesClip(p.s, {sc::still(p.s, add), sc::still(p.s, sub)})).name("mc").noMouse().at(1150, 440);
 }
@@ -220,14 +221,19 @@ void twoStep(Page& p, const std::string& here, int nh, const std::string& first,
     const double size = 90, step = size * 1.15;
     int total = nh + n1 + (secondGoes ? 0 : n2);
     double x0 = -step * (total - 1) / 2;
+    // Those that go move off to the right and fade; where they stood they stay crossed out.
+    auto goes = [&](Layer& l, const std::string& pic, double x) {
+        l.key(Key(half + 1).tween()).key(Key(end - 4).at(x + 700, 0).alpha(0));
+        sc::crossOutFrom(p.s, t, pic, size, x, 0, half + 5, end - 4);
+    };
     for (int i = 0; i < nh; ++i) {
         Layer& l = t.add(k::emoji(p.s, here, size)).key(Key(1).at(x0 + step * i, 0));
-        if (secondGoes && i >= nh + n1 - n2) l.key(Key(half + 1).tween()).key(Key(end - 4).at(x0 + step * i + 700, 0).alpha(0));
+        if (secondGoes && i >= nh + n1 - n2) goes(l, k::emoji(p.s, here, size), x0 + step * i);
     }
     for (int i = 0; i < n1; ++i) {
         double x = x0 + step * (nh + i);
         Layer& l = t.add(k::emoji(p.s, first, size)).span(2, end).key(Key(2).at(x + 500, -300).alpha(0).tween()).key(Key(half - 4).at(x, 0).alpha(1));
-        if (secondGoes && nh + i >= nh + n1 - n2) l.key(Key(half + 1).tween()).key(Key(end - 4).at(x + 700, 0).alpha(0));
+        if (secondGoes && nh + i >= nh + n1 - n2) goes(l, k::emoji(p.s, first, size), x);
     }
     if (!secondGoes)
         for (int i = 0; i < n2; ++i) {

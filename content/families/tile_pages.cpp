@@ -183,7 +183,7 @@ std::pair<double, double> groupDims(const Group& gr, double size, int perRow) {
 // A group's clip at one emoji size, centred on its registration point; the last `crossed` of its
 // things (the ones first) are crossed out.
 std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
-    if (gr.crossed <= 0 && gr.count > 0 && !framed(gr)) return k::pictureGroup(p.s, gr.thing, gr.count, size, perRow);
+    if (gr.count > 0 && !framed(gr)) return k::pictureGroup(p.s, gr.thing, gr.count, size, perRow, gr.crossed);
     std::string pic = k::emoji(p.s, gr.thing, size);
     std::string name = "grp_" + pic + "_" + std::to_string(gr.count) + "_" + std::to_string(gr.crossed) + "_" + std::to_string(perRow);
     if (p.s.has(name)) return name;
@@ -198,60 +198,37 @@ std::string groupClip(Page& p, const Group& gr, double size, int perRow) {
         t.add(p.s.shape("plate_" + fmt(w), plate));
         return p.s.clip(name, t);
     }
-    // where each thing goes, in counting order
+    // a framed group: where each thing goes, in counting order
     std::vector<std::pair<double, double>> at;
     double x = -w / 2;
-    if (framed(gr)) {
-        int tens = gr.count / 10, ones = gr.count % 10;
-        double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
-        const bool under = perRow == 1;
-        double framesW = tens * frameW + (tens - 1) * 12;
-        double fy = under ? -h / 2 + frameH / 2 : 0;  // the frames' centre line
-        if (under) x = -framesW / 2;
-        for (int f = 0; f < tens; ++f) {
-            std::string fr = "tenframe_" + fmt(frameW);
-            if (!p.s.has(fr)) {
-                Shape box;
-                box.rect(-frameW / 2, -frameH / 2, frameW, frameH, 14).fill("#ffffffcc").stroke("#7d96bd", 4);
-                box.poly({-frameW / 2 + 6, 0, frameW / 2 - 6, 0}, false).stroke("#c9d6ea", 3);
-                p.s.shape(fr, box);
-            }
-            t.add(fr).at(x + frameW / 2, fy);
-            for (int i = 0; i < 10; ++i)
-                at.push_back({x + kFramePad + step * (i % 5 + 0.5), fy - step + step * (i / 5 + 0.5)});
-            x += frameW + 12;
+    int tens = gr.count / 10, ones = gr.count % 10;
+    double frameW = 5 * step + 2 * kFramePad, frameH = 2 * step + 2 * kFramePad;
+    const bool under = perRow == 1;
+    double framesW = tens * frameW + (tens - 1) * 12;
+    double fy = under ? -h / 2 + frameH / 2 : 0;  // the frames' centre line
+    if (under) x = -framesW / 2;
+    for (int f = 0; f < tens; ++f) {
+        std::string fr = "tenframe_" + fmt(frameW);
+        if (!p.s.has(fr)) {
+            Shape box;
+            box.rect(-frameW / 2, -frameH / 2, frameW, frameH, 14).fill("#ffffffcc").stroke("#7d96bd", 4);
+            box.poly({-frameW / 2 + 6, 0, frameW / 2 - 6, 0}, false).stroke("#c9d6ea", 3);
+            p.s.shape(fr, box);
         }
-        x += 12;
-        auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
-        double oy = under ? h / 2 - oh / 2 : 0;  // the ones' centre line
-        if (under) x = -ow / 2;
-        for (int i = 0; i < ones; ++i) {
-            int r = i / 5, inRow = std::min(5, ones - r * 5);
-            at.push_back({x + (ow - inRow * step) / 2 + step * (i % 5 + 0.5), oy - oh / 2 + step * (r + 0.5)});
-        }
-    } else {
-        for (int i = 0; i < gr.count; ++i) {
-            int r = i / perRow, inRow = std::min(perRow, gr.count - r * perRow);
-            at.push_back({-inRow * step / 2 + step * (i % perRow + 0.5), -h / 2 + step * (r + 0.5)});
-        }
+        t.add(fr).at(x + frameW / 2, fy);
+        for (int i = 0; i < 10; ++i)
+            at.push_back({x + kFramePad + step * (i % 5 + 0.5), fy - step + step * (i / 5 + 0.5)});
+        x += frameW + 12;
     }
-    std::string crossSym;
-    if (gr.crossed > 0) {
-        Shape cross;
-        double d = size * 0.34;
-        cross.poly({-d, -d, d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
-        cross.poly({d, -d, -d, d}, false).stroke("#e5484d", std::max(4.0, size * 0.08));
-        crossSym = p.s.shape("cross_" + fmt(size), cross);
+    x += 12;
+    auto [ow, oh] = k::pictureGroupSize(ones, size, 5);
+    double oy = under ? h / 2 - oh / 2 : 0;  // the ones' centre line
+    if (under) x = -ow / 2;
+    for (int i = 0; i < ones; ++i) {
+        int r = i / 5, inRow = std::min(5, ones - r * 5);
+        at.push_back({x + (ow - inRow * step) / 2 + step * (i % 5 + 0.5), oy - oh / 2 + step * (r + 0.5)});
     }
-    for (int i = 0; i < int(at.size()); ++i) {
-        auto [px, py] = at[size_t(i)];
-        if (i >= gr.count - gr.crossed) {
-            t.add(pic).key(Key(0).at(px, py).alpha(0.55));
-            t.add(crossSym).at(px, py);
-        } else {
-            t.add(pic).at(px, py);
-        }
-    }
+    for (int i = 0; i < int(at.size()); ++i) k::addThing(p.s, t, pic, size, at[size_t(i)].first, at[size_t(i)].second, i >= gr.count - gr.crossed);
     return p.s.clip(name, t);
 }
 
@@ -752,14 +729,28 @@ void mixedTask(Page& p) {
     auto xs = boardColumns(n, 1300, w);
     double top = kTop, h = p.bottom - top;
     for (int t = 0; t < n; ++t) {
+        // The birds there at first, then each that come as a group apart; those that go are
+        // crossed out among the birds they leave, the last to come first.
         int value = p.row.given[size_t(t)];
         std::vector<Group> story{{"🐦", value}};
+        std::vector<std::vector<int>> pictured{{0}};  // the parts of the sentence each group shows
         std::vector<std::string> captions;
         for (int op = 0; op < 2; ++op) {
             const std::string& sg = a[size_t(5 * t + 2 * op)];
             int d = number(p.row, a[size_t(5 * t + 2 * op + 1)]);
             if (sg != "+" && sg != "-") throw std::runtime_error(where(p.row) + ": a mixed sentence needs signs + or -, found \"" + sg + "\"");
-            story.push_back({"🐦", d, sg == "-" ? d : 0});
+            if (sg == "-" && d > value) throw std::runtime_error(where(p.row) + ": sentence " + std::to_string(t + 1) + " takes away more birds than there are");
+            if (sg == "+") {
+                story.push_back({"🐦", d});
+                pictured.push_back({op + 1});
+            }
+            for (int g = int(story.size()) - 1, left = sg == "-" ? d : 0; g >= 0 && left > 0; --g) {
+                int more = std::min(left, story[size_t(g)].count - story[size_t(g)].crossed);
+                if (more <= 0) continue;
+                story[size_t(g)].crossed += more;
+                pictured[size_t(g)].push_back(op + 1);
+                left -= more;
+            }
             captions.push_back(sg == "+" ? "来了" : "走了");
             value += sg == "+" ? d : -d;
         }
@@ -786,7 +777,13 @@ void mixedTask(Page& p) {
         }
         p.deco(p.s.shape("brackets_" + std::to_string(t), brackets), cx, capY + 20);
         double picTop = top + 20, picBottom = capY - 28;
-        placeGroupsOver(p, story, over, cx, (picTop + picBottom) / 2, w - 50, picBottom - picTop, 80);
+        std::vector<double> wanted;  // each group over the captions of what it shows
+        for (const auto& parts : pictured) {
+            double sum = 0;
+            for (int part : parts) sum += over[size_t(part)];
+            wanted.push_back(sum / double(parts.size()));
+        }
+        placeGroupsOver(p, story, wanted, cx, (picTop + picBottom) / 2, w - 50, picBottom - picTop, 80);
     }
 }
 
@@ -1040,26 +1037,30 @@ void tray(Page& p) {
     p.bottom = top - 16;
 }
 
-// `mc1` of the page with the narration-end clip: a little chick in the page's corner that rests on
-// frame 1; from frame 2 it hops and says "该你啦！" (your turn), then rests on its last frame.
+// `mc1` of the page with the narration-end clip: it answers the title button's narration, so it
+// stands under that button, well clear of the picture the page asks about, and draws nothing on its
+// rest frame 1. From frame 2 a little chick pops up there, hops and says "该你啦！" (your turn), then
+// rests on its last frame.
 void narrationEndClip(Page& p) {
-    const int frames = 36;
+    const int frames = 40;
     Shape bubble = k::panel(230, 84, "#ffffff", 40, k::lighter(p.accent, 0.3));
     std::string bubbleSym = p.s.shape("mc1_bubble", bubble);
     std::string words = k::text(p.s, "mc1_words", "该你啦！", 40, c::navy, true, 220);
     Timeline t(frames);
     t.stopAt(1).stopAt(frames);
-    Layer& bird = t.add(k::emoji(p.s, "🐥", 96));
-    bird.key(Key(1).at(0, 0));
+    Layer& bird = t.add(k::emoji(p.s, "🐥", 96)).span(2, frames);
+    bird.key(Key(2).at(0, 0).scale(0.3).alpha(0).tween());
+    bird.key(Key(7).scale(1).alpha(1));
     for (int hop = 0; hop < 3; ++hop) {
-        int f0 = 2 + hop * 8;
+        int f0 = 8 + hop * 8;
         bird.key(Key(f0).at(0, 0).tween());
-        bird.key(Key(f0 + 4).at(0, -40).tween());
+        bird.key(Key(f0 + 4).at(0, -30).tween());
     }
-    bird.key(Key(26).at(0, 0));
-    t.add(bubbleSym).span(8, frames).key(Key(8).at(0, -120).scale(0.4).alpha(0).tween()).key(Key(14).at(0, -120).scale(1).alpha(1));
-    t.add(words).span(14, frames).key(Key(14).at(0, -120));
-    p.m.add(p.s.clip("mc1_bird", t)).name("mc1").noMouse().at(1700, 560);
+    bird.key(Key(32).at(0, 0));
+    const double bubbleY = -135;  // between the chick and the title button above it
+    t.add(bubbleSym).span(14, frames).key(Key(14).at(0, bubbleY).scale(0.4).alpha(0).tween()).key(Key(20).at(0, bubbleY).scale(1).alpha(1));
+    t.add(words).span(20, frames).key(Key(20).at(0, bubbleY));
+    p.m.add(p.s.clip("mc1_bird", t)).name("mc1").noMouse().at(f::titleBtnX - 40, f::titleBtnY + 286);
 }
 
 void tilePage(Generator& g, const TileRow& row) {

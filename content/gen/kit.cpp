@@ -139,10 +139,11 @@ std::pair<double, double> pictureGroupSize(int count, double size, int perRow) {
     return {std::max(0, cols) * step, std::max(0, rows) * step};
 }
 
-std::string pictureGroup(Screen& s, const std::string& e, int count, double size, int perRow) {
+std::string pictureGroup(Screen& s, const std::string& e, int count, double size, int perRow, int crossed) {
     size = std::min(size, 100.0);
     perRow = std::max(1, perRow);
     std::string name = "group_" + codepointsHex(e) + "_" + std::to_string(count) + "_" + fmt(size) + "_" + std::to_string(perRow);
+    if (crossed > 0) name += "_x" + std::to_string(crossed);
     if (s.has(name)) return name;
     std::string pic = emoji(s, e, size);
     auto [w, h] = pictureGroupSize(count, size, perRow);
@@ -152,10 +153,43 @@ std::string pictureGroup(Screen& s, const std::string& e, int count, double size
         int row = i / perRow, col = i % perRow;
         int inRow = std::min(perRow, count - row * perRow);
         double rowW = inRow * step;
-        t.add(pic).at(-rowW / 2 + step * (col + 0.5), -h / 2 + step * (row + 0.5));
+        addThing(s, t, pic, size, -rowW / 2 + step * (col + 0.5), -h / 2 + step * (row + 0.5), i >= count - crossed);
     }
     (void)w;
     return s.clip(name, t);
+}
+
+std::string crossMark(Screen& s, double size) {
+    std::string name = "cross_" + fmt(size);
+    if (s.has(name)) return name;
+    Shape cross;
+    double d = size * 0.34, w = std::max(4.0, size * 0.08);
+    cross.poly({-d, -d, d, d}, false).stroke("#e5484d", w);
+    cross.poly({d, -d, -d, d}, false).stroke("#e5484d", w);
+    return s.shape(name, cross);
+}
+
+void addThing(Screen& s, Timeline& t, const std::string& pic, double size, double x, double y, bool crossed, bool mouse) {
+    Key at = Key(0).at(x, y);
+    if (crossed) at.alpha(kCrossedAlpha);
+    Layer& thing = t.add(pic).key(at);
+    if (!mouse) thing.noMouse();
+    if (!crossed) return;
+    Layer& cross = t.add(crossMark(s, size)).at(x, y);
+    if (!mouse) cross.noMouse();
+}
+
+std::string spacedSentence(const std::string& sentence) {
+    std::string out;
+    for (char ch : sentence) {
+        if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+        bool sign = ch == '+' || ch == '-' || ch == '=' || ch == '>' || ch == '<';
+        if (sign && !out.empty() && out.back() != ' ') out += ' ';
+        out += ch;
+        if (sign) out += ' ';
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return asRead(out);
 }
 
 std::string sign(Screen& s, const std::string& str) {
@@ -181,6 +215,16 @@ Shape cloud(double cx, double cy, double w, const std::string& fill) {
 Shape star(double cx, double cy, double r, const std::string& fill, const std::string& edge) {
     Shape s;
     s.path(starPath(cx, cy, r, r * 0.48)).fill(fill).stroke(edge, std::max(2.0, r * 0.08));
+    return s;
+}
+
+Shape box(double w, double h, double d, const std::string& fill, double edge) {
+    const std::string ink = "#2b4c7e";
+    double x0 = -(w + d) / 2, y0 = -(h + d) / 2 + d;  // the front face's top left corner
+    Shape s;
+    s.poly({x0, y0, x0 + w, y0, x0 + w, y0 + h, x0, y0 + h}).fill(fill).stroke(ink, edge);
+    s.poly({x0, y0, x0 + d, y0 - d, x0 + w + d, y0 - d, x0 + w, y0}).fill(lighter(fill, 0.4)).stroke(ink, edge);
+    s.poly({x0 + w, y0, x0 + w + d, y0 - d, x0 + w + d, y0 + h - d, x0 + w, y0 + h}).fill(darker(fill, 0.15)).stroke(ink, edge);
     return s;
 }
 

@@ -80,10 +80,21 @@ std::string instruction(Screen& s, const std::string& name, const std::string& s
 std::string emoji(Screen& s, const std::string& e, double size = 96);
 
 // A counting group: `count` copies of an emoji in rows of at most `perRow`, packed close so that
-// separate groups read apart; centred on its registration point. Symbol named after its content.
-std::string pictureGroup(Screen& s, const std::string& e, int count, double size = 80, int perRow = 5);
+// separate groups read apart; centred on its registration point. The last `crossed` of them are
+// crossed out (those that went away, shown among the things they left). Symbol named after its
+// content.
+std::string pictureGroup(Screen& s, const std::string& e, int count, double size = 80, int perRow = 5, int crossed = 0);
 // The width and height pictureGroup() takes for the same arguments.
 std::pair<double, double> pictureGroupSize(int count, double size = 80, int perRow = 5);
+// A crossed-out thing: its picture faded to kCrossedAlpha under a red cross (crossMark, sized for
+// the emoji size). addThing() puts one thing, crossed out or not, at (x, y) on a timeline; with
+// `mouse` false it lets the pointer through to what holds it.
+constexpr double kCrossedAlpha = 0.55;
+std::string crossMark(Screen& s, double size);
+void addThing(Screen& s, Timeline& t, const std::string& pic, double size, double x, double y, bool crossed, bool mouse = true);
+// A number sentence as it is written out for reading: "16-3=" as "16 − 3 =", every sign spaced,
+// the minus a true minus sign.
+std::string spacedSentence(const std::string& sentence);
 // A sign of a number sentence ("+", "-", "=", ">", "<"), bold 72 px like the tile numbers.
 std::string sign(Screen& s, const std::string& sign);
 // A pastel board (rounded panel with a soft shadow) of w x h centred on its registration point.
@@ -105,6 +116,11 @@ Shape panel(double w, double h, const std::string& fill, double radius = 36, con
 Shape cloud(double cx, double cy, double w, const std::string& fill = "#ffffff");
 // A five-point star centred on (cx, cy).
 Shape star(double cx, double cy, double r, const std::string& fill = colour::yellow, const std::string& edge = "#f0a818");
+
+// A box seen from the front, a little from above and from the right: its front face w x h, its
+// top and right faces d deep, lit from the top left; w + d wide and h + d high, centred on the
+// origin. A cuboid is drawn plainly longer than it is high, a cube with w = h.
+Shape box(double w, double h, double d, const std::string& fill, double edge = 3);
 
 // Icons drawn into a circle of radius r about the origin, in colour `ink`.
 using Icon = std::function<Shape(double r, const std::string& ink)>;

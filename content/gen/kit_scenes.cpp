@@ -188,10 +188,17 @@ std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, 
         Layer& l = t.add(pic).key(Key(1).at(x, y));
         if (i >= total - gone) {
             l.key(Key(move).tween()).key(Key(moved - 8).at(x + dx * 0.7, y + dy * 0.7).alpha(0.8).tween()).key(Key(moved).at(x + dx, y + dy).alpha(0));
+            crossOutFrom(s, t, pic, size, x, y, move + 6, moved);
         }
     }
     sentenceAt(s, t, m, moved + 2, end);
     return s.clip(fresh(s, "leave"), t);
+}
+
+void crossOutFrom(Screen& s, Timeline& t, const std::string& pic, double size, double x, double y, int from, int to) {
+    const int end = t.frames();
+    t.add(pic).span(from, end).key(Key(from).at(x, y).alpha(0).tween()).key(Key(to).alpha(kCrossedAlpha));
+    t.add(crossMark(s, size)).span(from, end).key(Key(from).at(x, y).scale(0.3).alpha(0).tween()).key(Key(to).scale(1).alpha(1));
 }
 
 std::string picturesClip(Screen& s, const std::vector<std::string>& pictures) {

@@ -49,9 +49,13 @@ std::string joinClip(Screen& s, const std::string& a, int na, const std::string&
 // `add` more wait below it on the right. From frame 2 the rightmost of them rise into the empty places
 // and the others move to the start of the row below: ten and the rest.
 std::string makeTenClip(Screen& s, const std::string& thing, int have, int add, double size, const Motion& m = {});
-// `total` things; the last `gone` move away by (dx, dy) and fade.
+// `total` things; the last `gone` move away by (dx, dy) and fade, and where they stood they stay
+// crossed out (crossOutFrom), so that the clip ends on the whole with what went crossed out in it.
 std::string leaveClip(Screen& s, const std::string& thing, int total, int gone, double size, int perRow, double dx, double dy,
                       const Motion& m = {});
+// What stays where a thing that goes stood: from frame `from` its faded copy at (x, y), with a
+// cross growing over it until frame `to`; both stay to the timeline's end.
+void crossOutFrom(Screen& s, Timeline& t, const std::string& pic, double size, double x, double y, int from, int to);
 // Still pictures, one a frame, each frame stopped.
 std::string picturesClip(Screen& s, const std::vector<std::string>& pictures);
 // A still picture of a few parts at offsets.
