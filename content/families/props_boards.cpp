@@ -123,7 +123,10 @@ std::vector<Prop> propsOf(const BoardRow& row) {
             break;
         case 9:
             for (const char* s : {"cuboid", "cube", "cylinder", "sphere"}) p.push_back(solid(s));
-            addAll(p, {"🎁", "📦", "🥫", "⚽", "🎲", "🧊", "🏀", "🥁", "📚", "🍊", "🎾"});
+            // Things of everyday that plainly show their solid: a long carton and a juice box beside
+            // the die and the ice cube (the box and gift emoji are drawn nearly as cubes).
+            p.push_back(solid("carton"));
+            addAll(p, {"🧃", "🥫", "⚽", "🎲", "🧊", "🏀", "🥁", "📚", "🍊", "🎾"});
             break;
         case 10:
             addAll(p, {"🐞", "🦋", "🐝", "🐌", "🐛", "🐜", "🍎", "🍐", "🍊", "🌸", "🌼", "⭐"});
@@ -344,18 +347,15 @@ Art solidArt(Screen& s, const std::string& which, double size) {
     Shape sh;
     const std::string edge = "#2b4c7e";
     double ew = std::max(1.5, size * 0.02);
-    auto box = [&](double w, double h, double d, const std::string& col) {
-        // front face, top face and right face of a box, centred on the origin
-        double x0 = -(w + d) / 2, y0 = -(h - d) / 2 + d / 2;
-        sh.poly({x0, y0, x0 + w, y0, x0 + w, y0 + h, x0, y0 + h}).fill(col).stroke(edge, ew);
-        sh.poly({x0, y0, x0 + d, y0 - d, x0 + w + d, y0 - d, x0 + w, y0}).fill(k::lighter(col, 0.4)).stroke(edge, ew);
-        sh.poly({x0 + w, y0, x0 + w + d, y0 - d, x0 + w + d, y0 + h - d, x0 + w, y0 + h}).fill(k::darker(col, 0.15)).stroke(edge, ew);
-    };
     if (which == "cuboid") {
-        box(size * 0.78, size * 0.46, size * 0.2, "#5aa9f0");
+        sh.append(k::box(size * 0.78, size * 0.46, size * 0.2, "#5aa9f0", ew));
         out.h = size * 0.7;
+    } else if (which == "carton") {
+        // a long brown carton, a thing of everyday with the cuboid's shape
+        sh.append(k::box(size * 0.8, size * 0.36, size * 0.18, "#d9a066", ew));
+        out.h = size * 0.54;
     } else if (which == "cube") {
-        box(size * 0.62, size * 0.62, size * 0.22, "#ffae42");
+        sh.append(k::box(size * 0.62, size * 0.62, size * 0.22, "#ffae42", ew));
         out.w = out.h = size * 0.86;
     } else if (which == "cylinder") {
         double rx = u * 0.62, ry = u * 0.2, top = -u * 0.72, bottom = u * 0.72;
