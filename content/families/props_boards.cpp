@@ -492,8 +492,7 @@ std::vector<int> cellOrder(const BoardRow& row, const Grid& grid) {
     return cellOf;
 }
 
-void addPanel(Screen& s, const BoardRow& row, const std::string& accent) {
-    const Places at = placesOf(row);
+void addPanel(Screen& s, const BoardRow& row, const Places& at, const std::string& accent) {
     Timeline& m = s.main();
     // The frame, shown and hidden with the panel.
     Timeline frame(1);
@@ -610,7 +609,7 @@ void board(Generator& g, const BoardRow& row) {
     const Places at = placesOf(row);
     m.add(k::board(s, "felt", at.feltW, at.feltH, "#e3f4dc", "#ffffff")).noMouse().at(at.feltX + at.feltW / 2, at.feltY + at.feltH / 2);
     if (row.clock) addClock(s);
-    addPanel(s, row, accent);
+    addPanel(s, row, at, accent);
     m.add(pictureButton(s, "btn_menu", kMenuBtnR, accent, "🧰", "学具")).name("btnMenu").at(kMenuBtnX, kMenuBtnY);
     if (row.rotate)
         m.add(pictureButton(s, "btn_rotate", kRotateR, c::teal, "🔄", "旋转")).name("btnRotate").at(kRotateX, kRotateY);
