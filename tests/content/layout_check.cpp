@@ -190,41 +190,36 @@ std::vector<std::string> faults(const std::vector<Item>& items) {
 }
 
 std::vector<Item> restingItems(const std::string& contentRoot, const std::string& path, double ms) {
-    return itemsAfter(contentRoot, path, nullptr, ms);
-}
-
-std::vector<Item> itemsAfter(const std::string& contentRoot, const std::string& path,
-                             const std::function<void(driver::Driver&)>& work, double ms) {
     driver::Driver d(contentRoot);
     if (!d.startScreen(path)) return {};
     d.wait(ms);
-    if (work) {
-        work(d);
-        d.wait(ms);
-    }
+    return itemsOf(d);
+}
+
+std::vector<Item> itemsOf(driver::Driver& d) {
     const auto& screen = d.stage().mainScreen();
     if (!screen) return {};
     return drawnItems(*screen->root(), rt::Rect::of(0, 0, d.stage().width(), d.stage().height()));
 }
 
-void openPanel(driver::Driver& d, int strokes) {
+void openPanel(driver::Driver& d) {
     d.click("btnMenu");
     d.wait(500);
+}
+
+bool scrollPanel(driver::Driver& d) {
     auto host = d.node("panelWin/panelHost");
     auto win = d.node("panelWin/win");
-    if (!host || !win) return;
-    // Strokes up the window's left edge, where the background shows between the props.
+    if (!host || !win) return false;
+    // A stroke up the window's left edge, where the background shows between the props.
     rt::Rect w = win->bounds();
-    const double x = w.x + 4, from = w.bottom() - 20, to = w.y + 20;
-    for (int stroke = 0; stroke < strokes; ++stroke) {
-        double before = host->y();
-        d.pressAt(x, from);
-        for (double y = from - 40; y > to; y -= 40) d.move(x, y);
-        d.move(x, to);
-        d.releaseAt(x, to);
-        d.tickOnce();
-        if (host->y() == before) break;
-    }
+    const double x = w.x + 4, from = w.bottom() - 20, to = w.y + 20, before = host->y();
+    d.pressAt(x, from);
+    for (double y = from - 40; y > to; y -= 40) d.move(x, y);
+    d.move(x, to);
+    d.releaseAt(x, to);
+    d.tickOnce();
+    return host->y() != before;
 }
 
 }  // namespace layout

@@ -3,7 +3,6 @@
 // "Layout rules"): the drawn items of a panel lie inside it (an edge mark sits astride its edge),
 // nothing lies partly under a panel, a caption overlaps nothing but the ground it is written on, and
 // no text is drawn below the floor.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,13 +43,13 @@ std::vector<std::string> faults(const std::vector<Item>& items);
 // and `ms` of time passed, so that entry animations have ended; then its drawn items.
 std::vector<Item> restingItems(const std::string& contentRoot, const std::string& path, double ms = 6000);
 
-// The same screen after `work` has worked it as a child would (it may wait on its own), then `ms`
-// more of time passed, so that what it set moving has come to rest.
-std::vector<Item> itemsAfter(const std::string& contentRoot, const std::string& path,
-                             const std::function<void(driver::Driver&)>& work, double ms = 6000);
+// What the driver's current screen draws now.
+std::vector<Item> itemsOf(driver::Driver& d);
 
-// Work for a props board: open its panel with its button, then scroll it up by its background,
-// `strokes` strokes of nearly the window's height, fewer where it goes no further.
-void openPanel(driver::Driver& d, int strokes);
+// A props board worked as the teacher works it: its panel opened with its button, then scrolled up
+// by one stroke of nearly the window's height on its background; false when the stroke moved it
+// no further (or there is no panel).
+void openPanel(driver::Driver& d);
+bool scrollPanel(driver::Driver& d);
 
 }  // namespace layout

@@ -77,25 +77,23 @@ std::vector<std::string> propsBoards() {
 class OpenPanel : public Layout {};
 
 TEST_P(OpenPanel, FromItsTopToItsEndKeepsTheRules) {
-    double lastY = 1;
+    driver::Driver d(CONTENT_DIR);
+    ASSERT_TRUE(d.startScreen(GetParam())) << GetParam() << " did not load";
+    d.wait(6000);
+    ASSERT_TRUE(d.node("panelWin/panelHost")) << "no panel";
+    layout::openPanel(d);
     for (int strokes = 0; strokes < 30; ++strokes) {
         SCOPED_TRACE("the panel open and scrolled by " + std::to_string(strokes) + " strokes");
-        double panelY = 1;
-        auto items = layout::itemsAfter(CONTENT_DIR, GetParam(), [&](driver::Driver& d) {
-            layout::openPanel(d, strokes);
-            if (auto host = d.node("panelWin/panelHost")) panelY = host->y();
-        });
-        ASSERT_FALSE(items.empty()) << GetParam() << " did not load";
-        ASSERT_LE(panelY, 0) << "no panel";
-        if (panelY == lastY) {
-            EXPECT_GT(strokes, 1) << "the panel did not scroll";
-            return;
-        }
-        lastY = panelY;
+        d.wait(6000);
+        auto items = layout::itemsOf(d);
         bool shown = std::any_of(items.begin(), items.end(), [](const layout::Item& i) { return i.name.find("panelHost/btn") != std::string::npos; });
         EXPECT_TRUE(shown) << "no prop of the panel is seen";
         auto found = layout::faults(items);
         EXPECT_TRUE(found.empty()) << GetParam() << ":" << joined(found);
+        if (!layout::scrollPanel(d)) {
+            EXPECT_GT(strokes, 0) << "the panel did not scroll";
+            return;
+        }
     }
     ADD_FAILURE() << "the panel never reached its end";
 }
